@@ -1,0 +1,1 @@
+"""Eggs, weapons, stones and quest items."""

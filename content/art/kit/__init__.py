@@ -1,0 +1,1 @@
+"""The interface kit and the drawing helpers that all the art shares."""

@@ -1,0 +1,1 @@
+"""The backgrounds of the stages and dungeons."""
