@@ -11,6 +11,8 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 add_compile_options(-Wall -Wextra -Werror -ffp-contract=off -fno-semantic-interposition)
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     add_compile_options(-Wno-restrict) # GCC 12 reports it falsely inside std::string
+else()
+    add_compile_options(-Wno-return-type-c-linkage) # the bridge functions have C names and return texts
 endif()
 
 set(QUIMBO_SANITIZE "" CACHE STRING "Sanitizers to build with")
