@@ -60,7 +60,7 @@ def clock():
             shape(ellipse(0, 3, 28), WHITE, 4, 3), line("M0,-15 V3 L13,11", INK, 5.5)]
 
 
-def spotted_egg(color=CREAM, spots=GREEN):
+def spotted_egg(color="#c9f3ee", spots=ORANGE):
     return [_solid(egg(0, 0, 35, 45), color, [fill(ellipse(*spot), spots) for spot in ((14, -18, 10), (-18, 8, 12), (17, 22, 9), (-6, 38, 6))]),
             gloss(-14, -24, 9, 4.5, -55)]
 
