@@ -1,0 +1,1 @@
+"""The music and the effects, synthesised. library.py names the files."""
