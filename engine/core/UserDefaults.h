@@ -14,6 +14,7 @@ public:
 
     /// Forgets what is held and reads the file. With an empty path the settings live in memory only.
     void open(const std::string& path);
+    const std::string& path() const { return m_path; }
 
     bool getBool(const std::string& key, bool fallback = false) const;
     int getInt(const std::string& key, int fallback = 0) const;
