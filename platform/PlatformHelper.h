@@ -15,7 +15,6 @@ public:
     static PlatformHelper* sharedHelper();
 
     void setDelegate(PlatformHelperDelegate* delegate) { m_delegate = delegate; }
-    PlatformHelperDelegate* getDelegate() const { return m_delegate; }
 
     /// The display text in the device language, valid for the rest of the run; `key` itself when there is none.
     const char* getLocalizedString(const char* key);
@@ -80,7 +79,7 @@ private:
     PlatformHelper() = default;
     void sendInvitation();
 
-    PlatformHelperDelegate* m_delegate = nullptr;
+    HandlerSlot<PlatformHelperDelegate> m_delegate;
     std::optional<TextTable> m_displayTexts;
     TextTable m_forbiddenWords;
 };

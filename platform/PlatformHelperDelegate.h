@@ -1,9 +1,10 @@
 #pragma once
 
-/// Receives the host's answers about tracking consent and social eligibility. It is withdrawn when it is destroyed.
-class PlatformHelperDelegate {
+#include "platform/HandlerSlot.h"
+
+/// Receives the host's answers about tracking consent and social eligibility.
+class PlatformHelperDelegate : public HostHandler {
 public:
     virtual void onCloseATTPopup() {}
     virtual void onEligibleAllContents(bool /*eligible*/) {}
-    virtual ~PlatformHelperDelegate();
 };
