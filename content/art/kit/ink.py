@@ -30,7 +30,7 @@ LEAF = "#3c9e4b"
 GREY = "#a79fb2"
 STEEL = "#d3deee"
 NIGHT = "#262057"
-FONT = "Noto Sans CJK KR, DejaVu Sans, sans-serif"
+FONT = "Quicksand, Noto Sans CJK KR, DejaVu Sans, sans-serif"
 
 Stage = namedtuple("Stage", "name main dark light accent sky")
 STAGES = {
@@ -297,10 +297,10 @@ def text(words, x, y, size, paint=WHITE, outline=None, anchor="middle", drop=Non
     outline = size * 0.11 if outline is None else outline
     drop = outline * 0.6 if drop is None else drop
     defs, value = _paint(paint)
-    weight = size * 0.035
+    weight = size * (0.06 if words.isascii() else 0.03)
 
     def layer(dy, style):
-        return (f'<text x="{x:g}" y="{y + size * 0.37 + dy:.1f}" font-family="{FONT}" font-weight="bold" '
+        return (f'<text x="{x:g}" y="{y + size * 0.35 + dy:.1f}" font-family="{FONT}" font-weight="bold" '
                 f'font-size="{size:g}" text-anchor="{anchor}" {style}>{escape(words)}</text>')
 
     edge = f'fill="{ink}" stroke="{ink}" stroke-width="{2 * outline + weight:.1f}"'
