@@ -14,11 +14,15 @@ def button(w, h, color=GREEN, pressed=False, radius=22):
     height = h - 9 - LIP
     color = shade(color, 0.08) if pressed else color
     body, face = box(3, top, w - 6, h - 6 - top, radius), box(3, top, w - 6, height, radius)
-    return [fill(box(3, 10, w - 6, h - 10, radius + 2), INK, 0.28), fill(body, shade(color, 0.38)),
-            fill(face, linear(tint(color, 0.16), color, shade(color, 0.1))),
-            clip(face, fill(box(9, top + 6, w - 18, height * 0.42, radius - 6), WHITE, 0.2),
-                 line(face, tint(color, 0.5), 8, 0.55)),
-            gloss(11 + radius * .4, top + 7 + radius * .26, 6.5, 3.4, -38), line(body, INK, 4.5)]
+    return [
+        fill(box(3, 10, w - 6, h - 10, radius + 2), INK, 0.28),
+        fill(body, shade(color, 0.38)),
+        fill(face, linear(tint(color, 0.16), color, shade(color, 0.1))),
+        clip(face, fill(box(9, top + 6, w - 18, height * 0.42, radius - 6), WHITE, 0.2),
+             line(face, tint(color, 0.5), 8, 0.55)),
+        gloss(11 + radius * .4, top + 7 + radius * .26, 6.5, 3.4, -38),
+        line(body, INK, 4.5)
+    ]
 
 
 def round_button(size, color=BLUE, symbol=None, pressed=False):

@@ -44,8 +44,8 @@ STAGES = {
     8: Stage("Zombie Road", "#7d5ab5", "#43306e", "#d3b8f2", "#9be23f", "#c985c9"),
 }
 
-
 # Colours
+
 
 def _rgb(color):
     return [int(color[i:i + 2], 16) / 255 for i in (1, 3, 5)]
@@ -75,6 +75,7 @@ def tint(color, amount=0.35):
 
 
 # Geometry
+
 
 def _pairs(points):
     return " ".join(f"{x:.1f},{y:.1f}" for x, y in points)
@@ -134,17 +135,15 @@ def star(x, y, radius, points=5, inner=0.52, rounding=None):
 
 
 def heart(x, y, r):
-    p = [(x + a * r, y + b * r) for a, b in
-         ((0, .92), (-.45, .6), (-1, .2), (-1, -.3), (-1, -.95), (-.22, -1.05), (0, -.5),
-          (.22, -1.05), (1, -.95), (1, -.3), (1, .2), (.45, .6), (0, .92))]
+    p = [(x + a * r, y + b * r) for a, b in ((0, .92), (-.45, .6), (-1, .2), (-1, -.3), (-1, -.95), (-.22, -1.05),
+                                             (0, -.5), (.22, -1.05), (1, -.95), (1, -.3), (1, .2), (.45, .6), (0, .92))]
     return f"M{_pairs(p[:1])} C{_pairs(p[1:])}Z"
 
 
 def egg(x, y, rx, ry):
     """An egg standing on its blunt end, centred on (x, y)."""
-    p = [(x + a * rx, y + b * ry) for a, b in
-         ((0, -1), (.55, -1), (1, -.3), (1, .22), (1, .7), (.56, 1), (0, 1),
-          (-.56, 1), (-1, .7), (-1, .22), (-1, -.3), (-.55, -1), (0, -1))]
+    p = [(x + a * rx, y + b * ry) for a, b in ((0, -1), (.55, -1), (1, -.3), (1, .22), (1, .7), (.56, 1), (0, 1),
+                                               (-.56, 1), (-1, .7), (-1, .22), (-1, -.3), (-.55, -1), (0, -1))]
     return f"M{_pairs(p[:1])} C{_pairs(p[1:])}Z"
 
 
@@ -196,6 +195,7 @@ def _paint(paint):
 
 
 # Painting
+
 
 def _join(parts):
     return "".join(part if isinstance(part, str) else _join(part) for part in parts if part)
@@ -249,9 +249,11 @@ def shape(d, color, outline=4, depth=6, shine=0.45, inside=(), ink=INK):
     `inside` holds markings, which are clipped to the shape.
     """
     light = radial((0, WHITE, shine), (1, WHITE, 0), centre=(0.32, 0.22), radius=0.45)
-    return _join([fill(d, shade(color)),
-                  clip(d, group(fill(d, color), at=(-depth * 0.55, -depth)), inside),
-                  shine and fill(d, light), outline and line(d, ink, outline)])
+    return _join([
+        fill(d, shade(color)),
+        clip(d, group(fill(d, color), at=(-depth * 0.55, -depth)), inside), shine and fill(d, light), outline
+        and line(d, ink, outline)
+    ])
 
 
 def gloss(x, y, rx, ry, rotate=-30, opacity=0.8):
@@ -278,18 +280,23 @@ def sparkle(x, y, radius, color=WHITE, opacity=1, outline=0):
 def rays(x, y, radius, count=12, color=WHITE, opacity=0.7):
     """A sunburst that fades toward its rim."""
     step = 360 / count
-    d = " ".join(poly([(x, y), polar(x, y, radius * 1.1, step * (i - 0.24)), polar(x, y, radius * 1.1, step * (i + 0.24))])
-                 for i in range(count))
+    d = " ".join(
+        poly([(x,
+               y), polar(x, y, radius * 1.1, step * (i - 0.24)),
+              polar(x, y, radius * 1.1, step * (i + 0.24))]) for i in range(count))
     return clip(d, fill(ellipse(x, y, radius), radial((0.15, color, opacity), (1, color, 0))))
 
 
 def eye(x, y, r, look=(0, 0), iris=INK):
     """A large glossy eye; `look` moves the pupil, each way from -1 to 1."""
     px, py = x + look[0] * r * 0.22, y + look[1] * r * 0.22
-    return _join([fill(ellipse(x, y, r, r * 1.12), WHITE, outline=max(2, r * 0.2)),
-                  fill(ellipse(px, py, r * 0.68, r * 0.8), iris), fill(ellipse(px, py, r * 0.42, r * 0.52), INK),
-                  fill(ellipse(px - r * 0.25, py - r * 0.34, r * 0.26), WHITE),
-                  fill(ellipse(px + r * 0.26, py + r * 0.32, r * 0.12), WHITE)])
+    return _join([
+        fill(ellipse(x, y, r, r * 1.12), WHITE, outline=max(2, r * 0.2)),
+        fill(ellipse(px, py, r * 0.68, r * 0.8), iris),
+        fill(ellipse(px, py, r * 0.42, r * 0.52), INK),
+        fill(ellipse(px - r * 0.25, py - r * 0.34, r * 0.26), WHITE),
+        fill(ellipse(px + r * 0.26, py + r * 0.32, r * 0.12), WHITE)
+    ])
 
 
 def text(words, x, y, size, paint=WHITE, outline=None, anchor="middle", drop=None, ink=INK):
@@ -304,5 +311,7 @@ def text(words, x, y, size, paint=WHITE, outline=None, anchor="middle", drop=Non
                 f'font-size="{size:g}" text-anchor="{anchor}" {style}>{escape(words)}</text>')
 
     edge = f'fill="{ink}" stroke="{ink}" stroke-width="{2 * outline + weight:.1f}"'
-    return _join([defs, outline and layer(drop, edge) + layer(0, edge),
-                  layer(0, f'fill="{value}" stroke="{value}" stroke-width="{weight:.1f}"')])
+    return _join([
+        defs, outline and layer(drop, edge) + layer(0, edge),
+        layer(0, f'fill="{value}" stroke="{value}" stroke-width="{weight:.1f}"')
+    ])
