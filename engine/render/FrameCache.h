@@ -4,6 +4,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace engine {
 
@@ -32,7 +33,7 @@ private:
     };
 
     std::unordered_map<std::string, Entry> m_entries;
-    std::unordered_map<std::string, bool> m_sheets;
+    std::unordered_set<std::string> m_sheets;
 };
 
 } // namespace engine

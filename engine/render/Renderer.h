@@ -88,6 +88,7 @@ private:
     bool m_filling = true;
     Material m_material;
     Ref<Texture> m_heldTexture;
+    bool m_tinted = false;
     std::vector<Vertex> m_vertices;
     Statistics m_statistics;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -10,10 +10,11 @@ public:
     static constexpr const char* kTextureColor = "ShaderPositionTextureColor";
     /// Discards texels whose alpha is not above the uniform "u_alpha_value".
     static constexpr const char* kTextureColorAlphaTest = "ShaderPositionTextureColorAlphaTest";
+    static constexpr const char* kTexture = "ShaderPositionTexture";
     static constexpr const char* kColor = "ShaderPositionColor";
 
     /// Null for an unknown name.
-    static Shader* named(const std::string& name);
+    static Shader* named(std::string_view name);
     /// The program of `kTextureColor`, which sprites start with.
     static Shader* standard();
     /// Forgets the compiled programs, before their context goes.
@@ -26,13 +27,16 @@ public:
 
 private:
     friend class Renderer;
+    enum Attribute { kPositionAttribute, kUvAttribute, kColorAttribute };
+
     Shader(const char* name, const char* fragmentBody) : m_name(name), m_fragmentBody(fragmentBody) {}
-    static Shader s_stock[];
+    static Shader s_stock[4];
     void compile();
 
     const char* m_name;
     const char* m_fragmentBody;
     unsigned m_program = 0;
+    int m_projection = -1;
 };
 
 } // namespace engine

@@ -31,7 +31,7 @@ private:
     unsigned m_name = 0;
     int m_width = 0, m_height = 0;
     float m_scale = 1;
-    bool m_opaque = false;
+    bool m_opaque = false, m_smooth = true;
 };
 
 } // namespace engine

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class Transition;
+
 /// Runs the frames and owns the running scene.
 class Director {
 public:
@@ -12,6 +14,8 @@ public:
     /// The window's size in points, which is stretched over the frame in both directions. 640 x 960 at first.
     Size designSize() const { return m_designSize; }
     void setDesignSize(Size size) { m_designSize = size; }
+    /// Gives a node the size of the window, placed by its corner and turning around its centre.
+    void fitToWindow(Node& node) const;
     /// Where in the drawing surface the game appears, in pixels from its bottom left. Set by the host.
     Rect viewport() const { return m_viewport; }
     void setViewport(Rect pixels) { m_viewport = pixels; }
@@ -54,7 +58,7 @@ public:
 
 private:
     void applySceneChange();
-    void draw();
+    void endTransition(Transition& transition);
 
     Size m_designSize{640, 960};
     Rect m_viewport{0, 0, 640, 960};
@@ -62,7 +66,8 @@ private:
     Ref<Scene> m_running, m_next;
     std::vector<Ref<Scene>> m_setAside;
     Ref<Node> m_overlay;
-    bool m_discardOutgoing = true, m_suspended = false, m_exitRequested = false;
+    bool m_nextStacks = false, m_entryDue = false, m_discardOutgoing = true;
+    bool m_suspended = false, m_exitRequested = false;
 };
 
 } // namespace engine

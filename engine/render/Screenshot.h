@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+/// Writes the frame that was last drawn as an opaque PNG.
+bool saveScreenshot(const std::string& path);
+
+} // namespace engine
