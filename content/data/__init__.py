@@ -1,0 +1,1 @@
+"""The game's data: hand-edited JSON tables, and the code that expands and checks them."""
