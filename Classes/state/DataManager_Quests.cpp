@@ -1,0 +1,66 @@
+#include "Classes/state/DataManager.h"
+
+#include "Classes/state/JsonConverter.h"
+#include "Classes/state/QuestManager.h"
+#include "engine/core/UserDefaults.h"
+#include "platform/services/NxGameUtils.h"
+
+namespace {
+
+constexpr const char* kQuestInfoDefault = "quest_info";
+/// Set from a reset until the player has been told. It is stored, since the reset mostly happens at start-up and
+/// the player may well quit before exploring.
+constexpr const char* kResetNoticeDefault = "quest_reset_notice";
+constexpr const char* kDate = "date";
+constexpr const char* kQuests = "quest";
+
+std::string today() {
+    return NxGameUtils::sharedInstance()->getLocalTimeWithDelta(0).substr(0, 8);
+}
+
+engine::Ref<engine::Dictionary> readStored() {
+    return JsonConverter::sharedConverter()->dictionaryFrom(
+        engine::UserDefaults::shared().getString(kQuestInfoDefault, ""));
+}
+
+void writeStored(const engine::Dictionary* stored) {
+    engine::UserDefaults::shared().setString(kQuestInfoDefault, JsonConverter::sharedConverter()->strFrom(stored));
+}
+
+} // namespace
+
+void DataManager::loadReceivedQuest() {
+    const auto stored = readStored();
+    if (engine::Dictionary* quests = tree::getDict(stored, kQuests))
+        QuestManager::sharedManager()->loadQuestData(quests);
+}
+
+void DataManager::updateQuestState(engine::Dictionary* receivedQuests) {
+    if (endQuestsOfPastDay())
+        return;
+    const auto stored = readStored();
+    tree::setText(stored, kDate, today());
+    tree::set(stored, kQuests, receivedQuests);
+    writeStored(stored);
+}
+
+bool DataManager::endQuestsOfPastDay() {
+    const auto stored = readStored();
+    const std::string date = today();
+    if (tree::getText(stored, kDate, date) == date)
+        return false;
+    stored->remove(kQuests);
+    tree::setText(stored, kDate, date);
+    engine::UserDefaults::shared().setBool(kResetNoticeDefault, true);
+    writeStored(stored);
+    QuestManager::sharedManager()->dropReceivedQuests();
+    return true;
+}
+
+bool DataManager::checkQuestDailyReset() {
+    endQuestsOfPastDay();
+    if (!engine::UserDefaults::shared().getBool(kResetNoticeDefault, false))
+        return false;
+    engine::UserDefaults::shared().setBool(kResetNoticeDefault, false);
+    return true;
+}

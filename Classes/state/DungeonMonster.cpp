@@ -1,0 +1,7 @@
+#include "Classes/state/DungeonMonster.h"
+
+#include "Classes/state/Rolls.h"
+
+std::string DungeonMonster::getRewardMonster() const {
+    return rolls::drawMonster(list("reward_monsters"));
+}
