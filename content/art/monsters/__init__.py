@@ -1,0 +1,1 @@
+"""The monsters, enemies and bosses: one module to a stage, over shared shapes, faces, parts and props."""

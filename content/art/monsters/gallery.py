@@ -1,0 +1,61 @@
+"""Gives every creature its id and its size, and turns it into the pictures that the game asks for."""
+import inspect
+from dataclasses import dataclass
+from functools import cache
+
+from . import bosses, crater, dunes, enemies, garden, meadow, peak, render, road, shore, wood
+from .figure import Figure
+
+STAGES = (meadow, wood, shore, dunes, peak, crater, garden, road)
+ICONS_PER_SHEET = 32
+
+# (grade, height in the picture) of a stage's twelve monsters. A young form is small, so that evolving shows.
+STAGE_PATTERN = (("N", 325), ("R", 420), ("N", 325), ("R", 420), ("N", 325), ("R", 420),
+                 ("N", 340), ("R", 385), ("R", 330), ("L", 438), ("L", 345), ("L", 438))
+ENEMY_HEIGHT = 350
+BOSS_HEIGHT = 438
+
+
+@dataclass
+class Creature:
+    figure: Figure
+    height: int
+    grade: str = None  # None for a dungeon's foe
+
+
+def _drawn(draw, *form):
+    figure = Figure()
+    draw(figure, *form)
+    return figure
+
+
+def _stage_figures(stage):
+    for draw in stage.LINES:
+        evolves = "grand" in inspect.signature(draw).parameters
+        yield from (_drawn(draw, False), _drawn(draw, True)) if evolves else (_drawn(draw),)
+
+
+@cache
+def _creatures():
+    """Every creature by its id, the monsters first and in order."""
+    monsters = [Creature(figure, height, grade) for stage in STAGES
+                for figure, (grade, height) in zip(_stage_figures(stage), STAGE_PATTERN, strict=True)]
+    groups = {"m": monsters,
+              "enemy": [Creature(_drawn(draw), ENEMY_HEIGHT) for draw in enemies.FOES],
+              "boss": [Creature(_drawn(draw), BOSS_HEIGHT) for draw in bosses.FOES]}
+    return {f"{prefix}{number}": creature for prefix, group in groups.items() for number, creature in enumerate(group, 1)}
+
+
+def eye_row(uid):
+    """How far below the top of its picture a creature's eyes are: where a skill cut-in should look."""
+    creature = _creatures()[uid]
+    return render.eye_row(creature.figure, creature.height)
+
+
+def art():
+    for index, (uid, creature) in enumerate(_creatures().items()):
+        yield f"{uid}.png", render.picture(creature.figure, creature.height, creature.grade)
+        if creature.grade:
+            sheet = f"monster{index // ICONS_PER_SHEET + 1:03}"
+            yield f"{sheet}_i/{uid}_i.png", render.icon(creature.figure)
+            yield f"{sheet}_s/{uid}_s.png", render.silhouette(creature.figure)
