@@ -30,8 +30,8 @@ inline constexpr const char* kAndroidSchemeLink = "quimbodungeon://api";
 inline constexpr const char* kIosSchemeLink = "quimbodungeon-ios://api";
 inline constexpr const char* kTermsUrl = "https://www.quimbo.example/terms";
 inline constexpr const char* kShareLink = "https://www.quimbo.example/dungeon";
-/// The content server's folder of monster pictures, with its closing slash.
-inline constexpr const char* kMonsterPictureFolderUrl = "https://content.quimbo.example/monsters/";
+/// Scheme and host of the server with the monster pictures.
+inline constexpr const char* kContentServer = "https://content.quimbo.example";
 
 inline constexpr const char* kDefaultChatHost = "chat.quimbo.example";
 /// The chat server: "host", "host:port" or a whole "ws://" or "wss://" origin.

@@ -1,0 +1,30 @@
+#include "platform/services/NxGameLocalPush.h"
+
+#include "platform/jni/HostClass.h"
+
+namespace {
+constexpr jni::HostClass kHost("zz/velbrook/NxGameLocalPush");
+} // namespace
+
+void NxGLAddLocalPush(const char* pushId, const char* fireTime, const char* message, int intValue,
+                      const char* extra) {
+    kHost.call("addLocalPush", pushId, fireTime, message, intValue, extra);
+}
+
+void NxGLPRemoveLocalPush(const char* pushId) {
+    kHost.call("removeLocalPush", pushId);
+}
+
+void NxGLPRemoveAllLocalPushes() {
+    kHost.call("removeAllLocalPushes");
+}
+
+NxGameLocalPush* NxGameLocalPush::sharedInstance() {
+    static auto* instance = new NxGameLocalPush;
+    return instance;
+}
+
+void NxGameLocalPush::addLocalPush(const NxGameLocalPushItem& item) {
+    NxGLAddLocalPush(item.pushId.c_str(), item.fireTime.c_str(), item.message.c_str(), item.intValue,
+                     item.extra4.c_str());
+}

@@ -1,0 +1,32 @@
+#include "platform/services/NxGameMediaPlayer.h"
+
+#include "platform/jni/HostClass.h"
+
+namespace {
+constexpr jni::HostClass kHost("zz/velbrook/NxGameMediaPlayer");
+HandlerSlot<NxGameMediaPlayerEventHandler> gEventHandler;
+} // namespace
+
+void NxGMPInitPlayerJNI(bool flag) {
+    kHost.call("initPlayer", flag);
+}
+
+void NxGMPReleasePlayerJNI() {
+    kHost.call("releasePlayer");
+}
+
+void NxGMPPlayMovieJNI(const char* path, bool flag) {
+    kHost.call("playMovie", path, flag);
+}
+
+void NxGMPSetHandlerJNI(NxGameMediaPlayerEventHandler* handler) {
+    gEventHandler = handler;
+}
+
+extern "C" {
+
+JNIEXPORT void Java_zz_velbrook_NxGameMediaPlayer_onNxGameMediaPlayerPlayState(JNIEnv*, jclass, jint state) {
+    gEventHandler.notify(&NxGameMediaPlayerEventHandler::onMediaPlayerPlayState, state);
+}
+
+} // extern "C"
