@@ -136,7 +136,7 @@ def phoenix(f, grand):
                 fire(f, x - 8, y - 6, 76, 70 if x > 100 else 118)
             for x, y, turn in ((150, -290, 26), (186, -240, 52), (188, -186, 82)):
                 fire(f, x - 14, y + 8, 84, turn)
-        feather_wings(f, RED, EMBER, 48, -170, 1.05, -8)
+        feather_wings(f, RED, EMBER, 60, -170, 1.05, -8)
         with f.at(0, -56, .8):
             bird_feet(f, GOLD, 36)
         f.part(oval(0, -156, 72, 80), LAVA, spots(GOLD, (0, -146, 46, 58)))
@@ -145,7 +145,7 @@ def phoenix(f, grand):
         for _ in f.both():
             fire(f, 88, -128, 92, 62)
         bird_feet(f, GOLD)
-    with f.at(0, -272 if grand else -176, .8 if grand else 1.05):
+    with f.at(0, -276 if grand else -176, .92 if grand else 1.05):
         for x, turn, size in ((-40, -34, 90), (40, 34, 90), (0, 0, 150 if grand else 120)):
             fire(f, x, -62, size, turn)
         f.part(oval(0, 6, 108, 100), LAVA if grand else "#ffa03a", spots("#ffe9a8", (0, 62, 84, 60)), gloss=True)

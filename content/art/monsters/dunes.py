@@ -140,7 +140,7 @@ def cobra(f, grand):
 
 
 def lion(f, grand):
-    feather_wings(f, *((TURQUOISE, LAPIS, 62, -130, 1.15, 6) if grand else (WHITE, TURQUOISE, 58, -108, .6, 10)))
+    feather_wings(f, *((TURQUOISE, LAPIS, 84, -140, 1.08, -12) if grand else (WHITE, TURQUOISE, 58, -108, .6, 10)))
     f.part(tube((70, -30, 9), (140, -34, 8), (160, -76, 8)), OCHRE)
     f.part(leaf(158, -66, 56, 21, 16), CLAY)
     with f.at(scale=1.1 if grand else 1):

@@ -1,7 +1,10 @@
-"""Gives every creature its id and its size, and turns it into the pictures that the game asks for."""
+"""Gives every creature its id and its size, and turns it into the pictures that the game asks for.
+
+Run from content/ as `python3 -m art.monsters.gallery`, it prints the "skill_crop_y" that centres each creature's eyes
+in a skill cut-in. Copy it to the creature's row in data/ after moving a face.
+"""
 import inspect
 from dataclasses import dataclass
-from functools import cache
 
 from . import bosses, crater, dunes, enemies, garden, meadow, peak, render, road, shore, wood
 from .figure import Figure
@@ -14,6 +17,11 @@ STAGE_PATTERN = (("N", 325), ("R", 420), ("N", 325), ("R", 420), ("N", 325), ("R
                  ("N", 340), ("R", 385), ("R", 330), ("L", 438), ("L", 345), ("L", 438))
 ENEMY_HEIGHT = 350
 BOSS_HEIGHT = 438
+
+# The battle screen's skill cut-in: the height of its band, and its zoom on a monster and on a foe.
+CUT_IN_BAND = 186
+MONSTER_ZOOM = 1.197
+FOE_ZOOM = 1.162
 
 
 @dataclass
@@ -35,7 +43,6 @@ def _stage_figures(stage):
         yield from (_drawn(draw, False), _drawn(draw, True)) if evolves else (_drawn(draw),)
 
 
-@cache
 def _creatures():
     """Every creature by its id, the monsters first and in order."""
     monsters = [Creature(figure, height, grade) for stage in STAGES
@@ -46,16 +53,20 @@ def _creatures():
     return {f"{prefix}{number}": creature for prefix, group in groups.items() for number, creature in enumerate(group, 1)}
 
 
-def eye_row(uid):
-    """How far below the top of its picture a creature's eyes are: where a skill cut-in should look."""
-    creature = _creatures()[uid]
-    return render.eye_row(creature.figure, creature.height)
-
-
 def art():
     for index, (uid, creature) in enumerate(_creatures().items()):
         yield f"{uid}.png", render.picture(creature.figure, creature.height, creature.grade)
         if creature.grade:
             sheet = f"monster{index // ICONS_PER_SHEET + 1:03}"
-            yield f"{sheet}_i/{uid}_i.png", render.icon(creature.figure)
-            yield f"{sheet}_s/{uid}_s.png", render.silhouette(creature.figure)
+            yield f"{sheet}_i/{uid}_i.png", render.icon(creature.figure, creature.height)
+            yield f"{sheet}_s/{uid}_s.png", render.silhouette(creature.figure, creature.height)
+
+
+def _print_crop_offsets():
+    for uid, creature in _creatures().items():
+        zoom = MONSTER_ZOOM if creature.grade else FOE_ZOOM
+        print(uid, round(CUT_IN_BAND / 2 - render.eye_row(creature.figure, creature.height) * zoom))
+
+
+if __name__ == "__main__":
+    _print_crop_offsets()

@@ -1,8 +1,8 @@
 """Cloud Garden."""
 from .face import face
 from .figure import CREAM, GOLD, GREEN, PINK, WHITE, WOOD
-from .parts import (LONG_HEAD, TUFTED_HEAD, arms, bands, feather_wings, pointed_ears, puff, ruff, sitting, snout, spots,
-                    standing)
+from .parts import (LONG_HEAD, TUFTED_HEAD, arms, bands, feather_wing, feather_wings, pointed_ears, puff, ruff, sitting,
+                    snout, spots, standing)
 from .props import bell, bolt, bow, collar, crown, drop, flower, halo, sprig
 from .shapes import cloud, heart, leaf, oval, star, sym, tube
 
@@ -115,8 +115,8 @@ def angel_cat(f):
 def unicorn(f, grand):
     coat, leg = "#fff6fb", 92 if grand else 64
     if grand:
-        with f.at(10, -160):
-            feather_wings(f, WHITE, RAINBOW[4], 26, 0, 1.15, -8)
+        with f.at(52, -170, 1.2, 0):
+            feather_wing(f, WHITE, RAINBOW[4])
     with f.at(130, -leg - 62, 1.15 if grand else .85):
         rainbow_lock(f, (0, 0, 14), (42, -14, 28), (62, 44, 30), (54, 92, 16), (80, 108, 4))
     standing(f, coat, WHITE, GOLD if grand else RAINBOW[4], leg, .92, [(star(102, -8, 20), GOLD if grand else PINK)])
@@ -139,8 +139,8 @@ def whale(f, grand):
     for x in (-110, 110, 0) if grand else ():
         puff(f, x, -30, 76, 36)
     ruff(f, 168, -212, skin, 2, 92, 30, leaf, start=-30, end=56, tip=GOLD if grand else None)
-    with f.at(-30, -140):
-        feather_wings(f, WHITE, GOLD if grand else PINK, 104, -10, .8 if grand else .56, 4)
+    with f.at(-140, -130, .62 if grand else .52, 4, -1):
+        feather_wing(f, WHITE, GOLD if grand else PINK)
     if grand:
         f.part(tube((44, -240, 11), (58, -306, 8)), WOOD)
         puff(f, 62, -320, 58, 44, "#ffb5cf", 9)
@@ -152,10 +152,9 @@ def whale(f, grand):
     f.part("M-30 -262 C60 -262 92 -200 112 -160 Q146 -150 152 -216 L184 -214 C196 -90 100 -36 -20 -36 C-130 -36 -170 -80 -168 -146 C-166 -220 -110 -262 -30 -262",
            skin, [(belly, CREAM)] + [(star(x, y, r), WHITE) for x, y, r in ((72, -186, 11), (52, -214, 7), (164, -160, 7))], gloss=True)
     for x in (-90, -50, -10, 30):
-        f.line(f"M{x} -80 Q{x + 2} -58 {x + 14} -42", "#dcb888", 4)
-    with f.at(66, -112, .62 if grand else .5, 52):
-        for length, angle in ((110, 70), (140, 44), (160, 18)):
-            f.part(leaf(0, 0, length, 30, angle), WHITE)
+        f.line(f"M{x} -82 Q{x + 2} -64 {x + 12} -52", "#dcb888", 4)
+    with f.at(58, -104, .62 if grand else .5, 42):
+        feather_wing(f, WHITE, GOLD if grand else PINK)
     if grand:
         f.part(cloud(-26, -252, 104, 26, 12), "#8fdc6a")
         for x, tint in ((-84, ROSE), (-30, WHITE), (34, GOLD)):

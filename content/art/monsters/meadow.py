@@ -145,8 +145,8 @@ def deer(f, grand):
             flower(f, x, y, 23, tint)
     with f.at(-48, -leg - (176 if grand else 160), .92 if grand else .95, -5):
         def blossom(x, y):
-            puff(f, x, y, 34, 27, "#ffc2d4")
-            flower(f, x + 4, y, 18, WHITE, "#ff7f9e")
+            sprig(f, x, y, 54, 110)
+            flower(f, x, y, 36, "#ffb5cf")
         if grand:
             antlers(f, WOOD, 1.25, blossom, spread=34)
         else:

@@ -52,12 +52,16 @@ def antlers(f, colour, size=1, tip=None, x=40, y=-72, spread=0):
             tip(*end)
 
 
+def feather_wing(f, colour, tips):
+    for px, py, length, angle in ((10, 6, 84, 122), (24, -8, 104, 102), (38, -28, 120, 80), (46, -48, 130, 58), (46, -62, 136, 36)):
+        f.part(leaf(px, py, length, 22, angle), colour, spots(tips, (*polar(px, py, length, angle), 42)))
+    f.part("M-10 10 C-10 -40 20 -92 70 -112 Q96 -104 78 -80 Q106 -66 80 -48 Q98 -26 66 -20 Q72 6 42 4 Q30 30 -10 10",
+           light(colour, .3))
+
+
 def feather_wings(f, colour, tips, x, y, size=1, turn=0):
     for _ in f.both(x, y, size, turn):
-        for px, py, length, angle in ((10, 6, 84, 122), (24, -8, 104, 102), (38, -28, 120, 80), (46, -48, 130, 58), (46, -62, 136, 36)):
-            f.part(leaf(px, py, length, 22, angle), colour, spots(tips, (*polar(px, py, length, angle), 42)))
-        f.part("M-10 10 C-10 -40 20 -92 70 -112 Q96 -104 78 -80 Q106 -66 80 -48 Q98 -26 66 -20 Q72 6 42 4 Q30 30 -10 10",
-               light(colour, .3))
+        feather_wing(f, colour, tips)
 
 
 def bat_wings(f, colour, skin, x, y, size=1, turn=0):

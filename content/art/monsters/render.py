@@ -1,4 +1,6 @@
 """Paints a figure as SVG: its full picture, its icon and its silhouette."""
+from dataclasses import replace
+
 from .figure import GOLD, INK, dark, light, mix
 from .shapes import bounds, oval, path, polar, star
 
@@ -8,7 +10,7 @@ ICON_SIZE = 128
 
 # (x, y, radius) of the glints around a rare or a legendary monster, as shares of its height from the middle.
 GLINTS = {"R": ((-.44, -.36, .036), (.46, -.2, .028), (.4, -.44, .02)),
-          "L": ((-.45, -.38, .055), (.46, -.3, .042), (.34, -.47, .028), (-.49, .1, .03), (.49, .26, .034), (-.3, -.49, .022))}
+          "L": ((-.45, -.38, .055), (.46, -.3, .042), (.34, -.47, .028), (-.49, .1, .03), (.49, .26, .034), (-.3, -.48, .022))}
 
 
 def _data(points, close=True):
@@ -71,8 +73,18 @@ def _mass(figure, colour, width):
     return f'<g fill="{colour}" stroke="{colour}" stroke-width="{width:.2f}">{paths}</g>'
 
 
-def _painted(figure, outer, inner):
-    return _mass(figure, INK, outer) + "".join(_paint(i, stroke, inner) for i, stroke in enumerate(figure.strokes))
+def _painted(figure, size, stance, outer, inner):
+    """The figure at (x, y, scale) in a picture of that size, with outlines that many pixels wide."""
+    x, y, scale = stance
+    frame = (-x / scale, -y / scale, (size - x) / scale, (size - y) / scale)
+    strokes = [_confined(stroke, frame) if stroke.kind == "glow" else stroke for stroke in figure.strokes]
+    return _moved(*stance, _mass(figure, INK, outer / scale) + "".join(_paint(i, s, inner / scale) for i, s in enumerate(strokes)))
+
+
+def _confined(glow, frame):
+    """A glow that the picture's edge cut off would show a hard line."""
+    left, top, right, bottom = (pick(a, b) for pick, a, b in zip((max, max, min, min), bounds(glow.points), frame))
+    return replace(glow, points=oval((left + right) / 2, (top + bottom) / 2, (right - left) / 2, (bottom - top) / 2))
 
 
 def _document(size, body):
@@ -115,26 +127,25 @@ def _glints(grade, middle, span):
 
 
 def picture(figure, span, grade):
-    x, y, scale = _stance(figure, span)
     middle = GROUND_ROW - span / 2
     shadow = _fill(oval(PICTURE_SIZE / 2, GROUND_ROW, span * .36, 17), INK, .2)
     return _document(PICTURE_SIZE, (_aura(middle) if grade == "L" else "") + shadow + _glints(grade, middle, span)
-                     + _moved(x, y, scale, _painted(figure, 13 / scale, 5 / scale)))
+                     + _painted(figure, PICTURE_SIZE, _stance(figure, span), 13, 5))
 
 
-def _icon_fit(figure):
+def _icon_fit(figure, span):
+    """Icons keep a little of the difference in size between a young form and a grand one."""
     left, top, right, bottom = figure.extent()
-    scale = (ICON_SIZE - 9) / max(right - left, bottom - top)
+    scale = (ICON_SIZE - 9) * min(1, (span / 420) ** .5) / max(right - left, bottom - top)
     return ICON_SIZE / 2 - (left + right) / 2 * scale, ICON_SIZE / 2 - (top + bottom) / 2 * scale, scale
 
 
-def icon(figure):
-    x, y, scale = _icon_fit(figure)
-    return _document(ICON_SIZE, _moved(x, y, scale, _painted(figure, 6 / scale, 1.9 / scale)))
+def icon(figure, span):
+    return _document(ICON_SIZE, _painted(figure, ICON_SIZE, _icon_fit(figure, span), 5.5, 1.6))
 
 
-def silhouette(figure):
-    x, y, scale = _icon_fit(figure)
+def silhouette(figure, span):
+    x, y, scale = _icon_fit(figure, span)
     question = _ink(path("M-9 -9 C-9 -22 11 -22 10 -9 C9 -2 0 -3 0 5"), "#c9b0d2", 6, False) + _fill(oval(0, 16, 3.8), "#c9b0d2")
     return _document(ICON_SIZE, _moved(x, y, scale, _mass(figure, INK, 6 / scale) + _mass(figure, "#5c4066", .6 / scale))
-                     + _moved(x, min(84, y + figure.eye_level * scale + 6), .9, question))
+                     + _moved(x, ICON_SIZE * .56, .85, question))

@@ -3,7 +3,7 @@ from .face import face
 from .figure import CREAM, GOLD, GREEN, WHITE, WOOD, dark, light
 from .parts import ROUND_HEAD, antlers, bands, puff, ruff, spots
 from .props import bicorne, bow, crown, flower, gem, moustache, pincer, sprig
-from .shapes import cloud, leaf, oval, petal, polar, star, sym, tube
+from .shapes import cloud, leaf, oval, petal, placed, polar, star, sym, tube
 
 CORAL = "#ff7f78"
 SEA = "#55d6d8"
@@ -113,21 +113,20 @@ def turtle(f, grand):
         puff(f, 126, -218, 36, 26, GREEN)
         flower(f, 132, -222, 17, CORAL)
     f.part(leaf(10, -64, 118, 34, 128), skin, spots(dark(skin, .15), (50, -36, 8), (74, -18, 6)))
-    with f.at(-84, -150, .82 if grand else .9, -6):
+    with f.at(-84, -156, .94, -6):
         f.part(ROUND_HEAD, skin, spots(dark(skin, .12), (30, -70, 13), (62, -56, 9)) + spots(CREAM, (0, 92, 84, 40)), gloss=True)
-        face(f, 0, 6, 1, "sleepy" if grand else "round", "smile" if grand else "open", DEEP)
+        face(f, 0, 6, 1, "bold" if grand else "round", "open", DEEP)
         if grand:
             crown(f, -4, -82, .85, -6, jewel=SEA, beads=WHITE)
-            puff(f, 0, 92, 44, 30)
 
 
 def sea_dragon(f, grand):
     scales = "#45b5e8"
     if grand:
-        for x, y, turn in ((70, -110, -20), (120, -150, -10), (176, -120, 60)):
+        for x, y, turn in ((8, -150, 56), (46, -90, 14), (102, -92, -6), (150, -110, -24)):
             f.part(leaf(x, y, 76, 22, turn), CORAL)
         ruff(f, 196, -186, "#b8f5ee", 3, 96, 26, leaf, start=-36, end=44, tip=WHITE)
-        spine = ((-24, -250, 44), (-52, -140, 56), (-10, -56, 54), (76, -70, 42), (122, -112, 32), (164, -84, 25), (196, -124, 18), (196, -190, 11))
+        spine = ((-24, -250, 44), (-52, -140, 56), (-10, -62, 54), (84, -62, 44), (156, -92, 32), (192, -144, 20), (196, -190, 11))
     else:
         ruff(f, 20, -140, CORAL, 3, 104, 24, start=60, end=120)
         spine = ((-10, -220, 40), (-24, -140, 58), (4, -62, 38), (54, -20, 24), (100, -42, 18), (92, -82, 14), (64, -70, 9))
@@ -135,11 +134,11 @@ def sea_dragon(f, grand):
     for y in (-160, -134, -108):
         f.line(f"M{-98 if grand else -76} {y} Q{-72 if grand else -50} {y + 12} {-46 if grand else -22} {y + 4}", "#d8b078", 4)
     if grand:
-        for x in (-190, -110, 130, 200, 50):
-            puff(f, x * .8 + 20, -20, 52, 27, "#c8f4ff")
+        for x in (150, 60, -30, -120):
+            f.part(placed("M-64 0 C-50 -40 -20 -72 20 -66 C44 -62 50 -40 34 -34 Q22 -48 14 -32 Q20 -8 64 0", x, 6, 1.05), SEA, fade=WHITE)
     with f.at(-26 if grand else -14, -276 if grand else -258, .88, -5):
         if grand:
-            f.part(cloud(0, 10, 152, 124, 11, .2), "#b8f5ee", fade=WHITE)
+            f.part(cloud(0, 4, 160, 140, 11, .2), "#b8f5ee", fade=WHITE)
             antlers(f, CORAL, 1.05, lambda x, y: f.part(oval(x, y, 14), WHITE), spread=26)
         else:
             ruff(f, 0, -60, CORAL, 3, 86, 20, start=-32, end=32)

@@ -3,7 +3,7 @@ from .face import face
 from .figure import CREAM, GOLD, GREEN, INK, PINK, RED, WHITE, WOOD, dark, light
 from .parts import (CHEEKS, EGG, ROUND_HEAD, TUFTED_HEAD, antlers, arms, bird_feet, brush_tail, feather_wings, feet,
                     fire, pointed_ears, puff, round_ears, ruff, sitting, spots, zigzag)
-from .props import cap, crescent, flower, gem, moustache, sprig, toadstool
+from .props import cap, crescent, crown, flower, gem, moustache, sprig, toadstool
 from .shapes import burst, cloud, leaf, oval, petal, star, sym, tube
 
 TEAL = "#3fb8a0"
@@ -74,10 +74,12 @@ def hedgehog(f, grand):
     with f.at(-10, -152, .88):
         round_ears(f, skin, PINK, 88, -58, 28)
         f.part(ROUND_HEAD, skin, [(sym("M0 -26 L20 -54 L40 -40 L56 -66 L80 -56 L110 -100 L0 -110"), MOSS)])
+        if grand:
+            crown(f, 0, -82, .95, jewel="#d93a6a")
         face(f, 0, 12, 1, "bold" if grand else "round", "smirk" if grand else "cat", drop=34)
         f.part(oval(0, 34, 16, 12), "#ff7f9e", gloss=True)
     if grand:
-        for x, y in ((-104, -244), (40, -284), (142, -204), (158, -92)):
+        for x, y in ((-104, -244), (84, -272), (142, -204), (158, -92)):
             for dx, dy in ((-14, 0), (14, -4), (2, 18)):
                 f.part(oval(x + dx, y + dy, 16), "#d93a6a", gloss=True)
     else:
@@ -114,12 +116,12 @@ def moth(f):
 
 
 def owl(f, grand):
-    coat = "#4a5fa8" if grand else "#b07c58"
+    coat = "#5670c4" if grand else "#8f8fc8"
     bird_feet(f, GOLD)
     if grand:
-        feather_wings(f, coat, "#2f3572", 84, -140, 1.12, -4)
+        feather_wings(f, coat, "#35408a", 92, -170, 1.12, -34)
         for _ in f.both():
-            for x, y, radius in ((198, -290, 13), (226, -244, 10), (226, -190, 12), (196, -134, 9), (136, -208, 12)):
+            for x, y, radius in ((104, -362, 12), (156, -334, 12), (192, -282, 12), (190, -214, 10), (162, -156, 8)):
                 f.flat(star(x, y, radius), "#fff3a8")
     pointed_ears(f, coat, GOLD if grand else CREAM, 66, -236, 124 if grand else 80, 28, 32)
     f.part(EGG, coat, spots(CREAM, (0, -50, 80, 72), (-46, -180, 58), (46, -180, 58)))
@@ -127,8 +129,8 @@ def owl(f, grand):
         f.line(f"M{x - 10} {y} Q{x} {y + 16} {x + 10} {y}", TEAL, 5.5)
     if grand:
         for _ in f.both():
-            f.part(leaf(6, -206, 132, 15, 62), WHITE)
-        f.part(crescent(0, -282, 46, -62), GOLD)
+            f.part(leaf(16, -216, 120, 14, 70), WHITE)
+        f.part(crescent(0, -296, 52, -62), GOLD)
     else:
         for _ in f.both():
             f.part(leaf(112, -150, 116, 30, 168), dark(coat, .15))
