@@ -44,13 +44,15 @@ void attach(GLuint program, GLenum kind, const std::string& source) {
 }
 } // namespace
 
-Shader Shader::s_stock[4] = {
+Shader Shader::s_stock[5] = {
     {kTextureColor, "gl_FragColor = texture2D(u_texture, v_uv) * v_color;"},
     {kTextureColorAlphaTest, "vec4 texel = texture2D(u_texture, v_uv);"
                              "if (texel.a <= u_alpha_value) discard;"
                              "gl_FragColor = texel * v_color;"},
     {kTexture, "gl_FragColor = texture2D(u_texture, v_uv);"},
     {kColor, "gl_FragColor = v_color;"},
+    {kGrey, "vec4 texel = texture2D(u_texture, v_uv) * v_color;"
+            "gl_FragColor = vec4(vec3(dot(texel.rgb, vec3(0.3, 0.59, 0.11))), texel.a);"},
 };
 
 Shader* Shader::named(std::string_view name) {

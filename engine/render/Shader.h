@@ -12,6 +12,8 @@ public:
     static constexpr const char* kTextureColorAlphaTest = "ShaderPositionTextureColorAlphaTest";
     static constexpr const char* kTexture = "ShaderPositionTexture";
     static constexpr const char* kColor = "ShaderPositionColor";
+    /// Draws without colour.
+    static constexpr const char* kGrey = "ShaderGrey";
 
     /// Null for an unknown name.
     static Shader* named(std::string_view name);
@@ -30,7 +32,7 @@ private:
     enum Attribute { kPositionAttribute, kUvAttribute, kColorAttribute };
 
     Shader(const char* name, const char* fragmentBody) : m_name(name), m_fragmentBody(fragmentBody) {}
-    static Shader s_stock[4];
+    static Shader s_stock[5];
     void compile();
 
     const char* m_name;
