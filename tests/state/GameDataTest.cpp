@@ -1,0 +1,116 @@
+#include "Classes/state/OpeningHours.h"
+#include "framework/StringUtil.h"
+#include "tests/state/SmallGame.h"
+#include "tests/state/StateFixture.h"
+
+namespace {
+
+using GameData = StateFixture;
+
+TEST_F(GameData, TextThatCannotBeConvertedIsNotLoaded) {
+    for (const std::string& text :
+         {std::string(), std::string("{"), std::string("[]"), std::string("// note\n{}"), std::string(5000, '[')}) {
+        EXPECT_FALSE(data.parseGameDataFromJSON(text)) << text.substr(0, 20);
+        EXPECT_EQ(data.getNumberOfTotalMonster(), 3);
+    }
+}
+
+TEST_F(GameData, LoadingAgainReplacesEverythingAndLeaksNothing) {
+    const long objects = engine::Object::liveCount();
+    ASSERT_TRUE(data.parseGameDataFromJSON(kSmallGameData));
+    EXPECT_EQ(engine::Object::liveCount(), objects);
+    EXPECT_EQ(data.getMonsterByUid(StringUtil::GetHashCode("m2")), data.getMonsterInfo("m2"));
+
+    ASSERT_TRUE(data.parseGameDataFromJSON(R"({"monster": {"data": {"m9": {"name": "New"}}}})"));
+    EXPECT_EQ(data.getMonsterByUid(StringUtil::GetHashCode("m2")), nullptr);
+    EXPECT_EQ(data.getMonsterByUid(StringUtil::GetHashCode("m9"))->getName(), "New");
+}
+
+TEST_F(GameData, MistypedSectionsAndUnknownIdsGiveNeutralValues) {
+    ASSERT_TRUE(data.parseGameDataFromJSON(R"({"level": {}, "monster": [], "stage": {"order": 1, "data": "x"},
+        "dungeon": null, "egg": 3, "shop": {"order": [1]}, "localpush": {}, "achievement": {"order": ["a"]}})"));
+    data.setSelectedDungeon(1);
+    data.setLeader("nobody");
+    data.gainMonster("nobody");
+    data.feedMonster("nobody");
+    data.sellMonster("nobody");
+    data.buyItem("nothing");
+    data.dungeonCleared();
+    data.dungeonClearedForAchievement();
+    EXPECT_EQ(data.getUserGold() + data.getUserFood() + data.getUserHp() + data.getStaminaForSearch(), 0);
+    EXPECT_EQ(data.getMaxExpForCurrentLevel() + data.getEggHp("egg1") + data.getRewardableAchievementCount(), 0);
+    EXPECT_EQ(data.getEnemyIDForCurrentDungeon() + data.getLocalpushMessage() + data.getStageName("stage1"), "");
+    EXPECT_EQ(data.getUserSelectedCostume(), 0u);
+    EXPECT_EQ(data.getMinLvForDungeon(), 9999);
+    EXPECT_EQ(data.getEnemyHp("rat"), -1);
+}
+
+TEST_F(GameData, WalkValuesFollowTheSelectionButEggsStayTheStages) {
+    data.setSelectedStage(1);
+    EXPECT_EQ(data.getStaminaForSearch(), 1);
+    EXPECT_EQ(data.getProbabilityOfFindingEgg(), 40);
+    EXPECT_EQ(data.getProbabilityOfFindingFood(), 20);
+
+    data.setSelectedDungeon(1);
+    EXPECT_EQ(data.getStaminaForSearch(), 4);
+    EXPECT_EQ(data.getProbabilityOfFindingEgg(), 70);
+    EXPECT_EQ(data.getProbabilityOfFindingFood(), 0);
+    EXPECT_EQ(data.getProbabilityOfFindingRareEgg(), 6);
+    EXPECT_EQ(data.getEggIDForCurrentStage(), "egg1");
+    EXPECT_EQ(data.getRareEggIDForCurrentStage(), "egg1_rare");
+
+    data.setSelectedStage(1);
+    EXPECT_EQ(data.getAmountOfGoldFromSearch(), 5);
+}
+
+TEST_F(GameData, DrawsTakeTheFirstEntryWhoseRunningSumReachesTheUnsignedRoll) {
+    const std::tuple<uint32_t, const char*, const char*> cases[] = {
+        {0, "m1", "m1"}, {99, "m1", "m1"}, {100, "m1", "m2"}, {149, "m1", "m2"}, {150, "m1", ""},
+        {599, "m1", ""}, {600, "m2", ""},  {899, "m2", ""},   {900, "", ""},     {4294966650u, "m2", ""}};
+    for (const auto& [number, hatched, won] : cases) {
+        willRoll({number, number});
+        EXPECT_EQ(data.getRandomMonsterFromEgg("egg1"), hatched) << number;
+        EXPECT_EQ(data.getDungeonMonsterInfo("rat")->getRewardMonster(), won) << number;
+    }
+}
+
+TEST_F(GameData, LocalizedFieldsFallBackOnlyWhenAbsent) {
+    for (const auto& [language, name] : {std::pair{"ko", "새싹"}, {"ja", ""}, {"fr", "Sprout"}}) {
+        speak(language);
+        EXPECT_EQ(data.getMonsterInfo("m1")->getName(), name);
+    }
+}
+
+TEST_F(GameData, ValuesThatNeedConverting) {
+    EXPECT_EQ(data.getEggHp("egg1"), 1500);
+    EXPECT_EQ(data.getEggHp("egg1_rare"), 15);
+    EXPECT_EQ(data.getScaleSize("m1", 1), (engine::Size{1.197f, 0.5985f}));
+    for (int level : {3, 0, -1})
+        EXPECT_EQ(data.getScaleSize("m1", level), (engine::Size{1, 1}));
+    EXPECT_EQ(data.getItemInfo("i2")->getCategory(), 2);
+    EXPECT_EQ(tree::keys(data.getAllCashItemInfo()), Texts{"pack"});
+
+    const auto hours = OpeningHours::ofStage(data.getStageData("stage1"));
+    ASSERT_TRUE(hours);
+    EXPECT_TRUE(hours->admits(9) && hours->admits(18));
+    EXPECT_FALSE(hours->admits(8) || hours->admits(19));
+    EXPECT_FALSE(OpeningHours::ofStage(data.getStageData("stage2")));
+}
+
+TEST_F(GameData, NotificationsNameTheLeaderOnce) {
+    willRoll({3});
+    EXPECT_EQ(data.getLocalpushMessage(), "Bun, the leader, waits");
+    data.setLeader("m1");
+    EXPECT_EQ(data.getLocalpushMessage("lp2"), "Sprout, the leader, waits");
+}
+
+TEST_F(GameData, SettingsFallBackWhenAbsentOrMistyped) {
+    EXPECT_EQ(data.getFeverDuration(), 7.5f);
+    EXPECT_FALSE(data.isLocalpushEnabled());
+    EXPECT_EQ(data.getShareReward(), 1000);
+    EXPECT_EQ(data.getMaxChannel(), 9999);
+    for (const auto& [grade, color] : {std::pair{3, "1.2.3"}, {6, "255.255.255"}, {7, "4.5.6"}, {0, "4.5.6"}})
+        EXPECT_EQ(data.getUserMessageColor(grade), color);
+}
+
+} // namespace
