@@ -74,7 +74,8 @@ public final class PropertyStore {
         if (key == null || key.isEmpty()) return folder.resolve("%");
         StringBuilder name = new StringBuilder();
         for (byte b : key.getBytes(StandardCharsets.UTF_8)) {
-            boolean plain = b > 0 && Character.isLetterOrDigit(b) || b == '_' || b == '-' || b == '.' && !name.isEmpty();
+            boolean plain = b > 0 && Character.isLetterOrDigit(b) || b == '_' || b == '-'
+                    || b == '.' && !name.isEmpty();
             if (plain) name.append((char) b);
             else name.append('%').append(HexFormat.of().toHexDigits(b));
         }

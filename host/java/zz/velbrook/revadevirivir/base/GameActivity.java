@@ -76,7 +76,8 @@ public final class GameActivity {
         HostLog.call();
         Host host = Host.get();
         host.dialogs.standIn(host.words.get(Word.GAME_SERVICE_TITLE),
-                host.words.get(Word.GAME_SERVICE, bestScore, collectedMonsters), null, (button, text) -> {}, Word.CLOSE);
+                host.words.get(Word.GAME_SERVICE, bestScore, collectedMonsters), null,
+                (button, text) -> {}, Word.CLOSE);
     }
 
     // Ads. There is no banner, and an interstitial is over as soon as it starts.
