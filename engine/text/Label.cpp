@@ -13,10 +13,11 @@ constexpr int kFramesToSettle = 4;
 constexpr float kSmallestZoom = 0.2f, kLargestZoom = 4;
 
 bool isNear(float a, float b) {
-    return std::abs(a - b) < 0.001f;
+    return std::abs(a - b) < 0.00002f;
 }
 
-/// Moves an upright picture by less than a pixel, so that its pixels meet the surface's.
+/// Moves an upright picture by less than a pixel, so that its pixels meet the surface's. A moving label is
+/// not snapped: it would shiver against its panel.
 Rect snapped(Rect area, const Affine& toWorld, Vec2 density) {
     if (toWorld.b != 0 || toWorld.c != 0 || toWorld.a <= 0 || toWorld.d <= 0)
         return area;
@@ -81,6 +82,7 @@ void Label::draw(Renderer& renderer) {
     const float zoom = std::max(Vec2{toWorld.a, toWorld.b}.length(), Vec2{toWorld.c, toWorld.d}.length());
     m_steadyFrames = isNear(zoom, m_zoom) ? std::min(m_steadyFrames + 1, kFramesToSettle) : 0;
     m_zoom = zoom;
+    const bool still = std::exchange(m_origin, {toWorld.tx, toWorld.ty}) == Vec2{toWorld.tx, toWorld.ty};
 
     Color ink = drawnColor();
     const uint8_t opacity = std::exchange(ink.a, 255);
@@ -100,7 +102,8 @@ void Label::draw(Renderer& renderer) {
     if (!m_painted || blurred || ink != m_paintedColor)
         paint(ink, density);
     if (m_texture)
-        renderer.drawRect({m_texture, shader()}, settled ? snapped(m_area, toWorld, surfaceDensity) : m_area,
+        renderer.drawRect({m_texture, shader()},
+                          settled && still ? snapped(m_area, toWorld, surfaceDensity) : m_area,
                           Rect::of({}, m_texture->size()), {255, 255, 255, opacity});
 }
 

@@ -51,6 +51,7 @@ private:
     /// The scale at which it was last drawn, and for how many frames that has held.
     float m_zoom = 1;
     int m_steadyFrames = 0;
+    Vec2 m_origin;
 };
 
 } // namespace engine
