@@ -8,7 +8,6 @@
 
 namespace engine {
 class Keypadable;
-class LayoutBindable;
 class Sprite;
 class Touchable;
 } // namespace engine
@@ -69,9 +68,10 @@ public:
     static engine::Ref<engine::Sprite> newResizedSprite(engine::Sprite* sprite, int width, int height);
 
     /// The layout's root, built for a parent of that size (or the window's); null when the file cannot be read.
-    static engine::Node* loadLayout(const std::string& file, engine::LayoutBindable* owner, engine::Size size);
-    static engine::Node* loadLayout(const std::string& file, engine::LayoutBindable* owner);
+    static engine::Node* loadLayout(const std::string& file, engine::Object* owner, engine::Size size);
+    static engine::Node* loadLayout(const std::string& file, engine::Object* owner);
     /// Starts a timeline of the layout whose root is `node`; false when there is none of that name.
+    /// Timelines start in only one way here, so `flag` makes no difference.
     static bool runAnimationForSequenceName(engine::Node* node, const std::string& name, bool flag = false);
 
     // --- Time and chance
