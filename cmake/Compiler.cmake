@@ -36,6 +36,3 @@ function(quimbo_sources result)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${patterns})
     set(${result} ${files} PARENT_SCOPE)
 endfunction()
-
-# The rules and the host services call each other, and not all of the latter exist yet.
-add_link_options(LINKER:--allow-shlib-undefined)
