@@ -1,0 +1,3 @@
+#include "chat/ChatViews.h"
+
+void NxChatManager::RegisterLayoutLoaders() {}
