@@ -96,21 +96,24 @@ void Director::applySceneChange() {
 void Director::frame(float dt) {
     if (m_suspended)
         return;
-    Renderer& renderer = Renderer::shared();
-    renderer.setSurface({.viewport = m_viewport, .extent = m_designSize});
     Scheduler::shared().tick(dt);
     applySceneChange();
     // Entered only here, where the old scene is no longer held, so that a transition can free it early.
     if (std::exchange(m_entryDue, false))
         bringOnStage(*m_running);
+    draw();
+    pool::drain();
+}
 
+void Director::draw() {
+    Renderer& renderer = Renderer::shared();
+    renderer.setSurface({.viewport = m_viewport, .extent = m_designSize});
     renderer.clear({0, 0, 0, 255});
     if (m_running)
         m_running->visit(renderer);
     if (m_overlay)
         m_overlay->visit(renderer);
     renderer.flush();
-    pool::drain();
 }
 
 void Director::setOverlay(Node* overlay) {

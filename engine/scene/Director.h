@@ -51,6 +51,8 @@ public:
 
     /// One frame: timers, a pending scene change, drawing, then the pool is drained.
     void frame(float dt);
+    /// Draws the present state once more.
+    void draw();
     /// A node that is drawn over every scene and stays on the stage through all changes. For the host's dialogs.
     void setOverlay(Node* overlay);
     /// Takes everything off the stage and frees what needs the GL context.

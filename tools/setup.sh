@@ -1,0 +1,47 @@
+# Shared by ./play, ./run-tests and bench/run: installs what is missing and builds what is stale.
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+say() { echo "$*" >&2; }
+
+# Installs the missing ones of the named Debian packages.
+install_packages() {
+    local installed missing=() package as_root=()
+    installed=$'\n'$(dpkg-query -W -f='${db:Status-Status} ${Package}\n' "$@" 2>/dev/null || true)$'\n'
+    for package; do
+        [[ $installed == *$'\n'"installed $package"$'\n'* ]] || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+    say "Installing: ${missing[*]}"
+    ((EUID == 0)) || as_root=(sudo)
+    "${as_root[@]}" apt-get update -qq >&2 </dev/null || say "The package lists could not be updated."
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2 </dev/null
+}
+
+# Installs the named groups of tools/packages.txt.
+install_groups() {
+    # shellcheck disable=SC2046
+    install_packages $(awk -v groups=" $* " \
+        '/^#/ {next} /^\[/ {wanted = index(groups, " " substr($1, 2, length($1) - 2) " "); next} wanted' \
+        "$root/tools/packages.txt")
+}
+
+configure() {
+    local output
+    output=$(cmake -S "$root" --preset "$1" 2>&1) || { say "$output"; return 1; }
+}
+
+# build PRESET TARGET...: silent when there is nothing to do.
+build() {
+    local folder=$root/build/$1
+    mkdir -p "$folder"
+    (
+        flock 9 # two games may be started at once
+        [[ -f $folder/build.ninja ]] || { say "Building for the first time; this takes a few minutes."; configure "$1"; }
+        ninja -C "$folder" "${@:2}" </dev/null 2>&1 | awk -v terminal="$([[ -t 2 ]] && echo 1)" '
+            /^ninja: (Entering|no work)|Re-checking globbed|^-- / {next}
+            /^\[[0-9]+\/[0-9]+\] / {if (terminal) {printf "\rBuilding %s\033[K", $1; open = 1; fflush()}; next}
+            {if (open) print ""; open = 0; print}
+            END {if (open) printf "\r\033[K"}' >&2
+    ) 9>"$folder/.lock"
+}
