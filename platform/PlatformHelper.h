@@ -15,6 +15,7 @@ public:
     static PlatformHelper* sharedHelper();
 
     void setDelegate(PlatformHelperDelegate* delegate) { m_delegate = delegate; }
+    PlatformHelperDelegate* getDelegate() const { return m_delegate.get(); }
 
     /// The display text in the device language, valid for the rest of the run; `key` itself when there is none.
     const char* getLocalizedString(const char* key);

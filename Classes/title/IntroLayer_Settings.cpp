@@ -1,0 +1,89 @@
+#include "Classes/title/IntroLayer.h"
+
+#include "Classes/widgets/SettingsDialog.h"
+#include "engine/core/UserDefaults.h"
+#include "framework/KeloUtil.h"
+#include "platform/Config.h"
+#include "platform/PlatformHelper.h"
+#include "platform/Utils.h"
+#include "platform/services/NxGameIServiceAPI.h"
+#include "platform/services/NxGameUtils.h"
+
+using namespace settingsDialog;
+
+namespace {
+
+constexpr Popup kSettings{.tag = 2004, .blockerTag = 2005};
+constexpr float kTermsFontSize = 80, kTermsScale = 0.33f, kTermsScaleKoJa = 0.6f;
+
+engine::Label* labelIn(engine::Node* dialog, Tag tag) {
+    return dynamic_cast<engine::Label*>(Utils::getChildByTagRecursive(dialog, tag));
+}
+
+void showPlayerName(engine::Node* dialog) {
+    if (engine::Label* label = labelIn(dialog, kPlayerName)) {
+        const std::string name = NxGameIServiceAPI::getPlayerName();
+        label->setText("PN : " + name);
+        label->setVisible(!name.empty());
+    }
+}
+
+void showTermsButton(engine::Node* dialog) {
+    if (engine::Node* button = Utils::getChildByTagRecursive(dialog, kTerms))
+        button->setVisible(true);
+    if (engine::Label* label = labelIn(dialog, kTermsLabel)) {
+        const std::string language = KeloUtil::getCurrentLanguageCode();
+        label->setFont(PlatformHelper::sharedHelper()->fontName);
+        label->setFontSize(kTermsFontSize);
+        label->setText(localized("terms"));
+        label->setScale(language == "ko" || language == "ja" ? kTermsScaleKoJa : kTermsScale);
+    }
+}
+
+void openTermsPage() {
+    const std::string suffix = KeloUtil::getCurrentLanguageCode() == "ko" ? "" : "_en";
+    NxGameUtils::sharedInstance()->openWebPage(config::kTermsUrl + suffix);
+}
+
+} // namespace
+
+void IntroLayer::onSetting() {
+    Dialog* dialog = settingsDialog::open(this, kSettings, this);
+    if (!dialog)
+        return;
+    m_ready = false;
+    showPlayerName(dialog);
+    CheckChatImg(dialog, engine::UserDefaults::shared().getBool(kChatOnKey));
+    showTermsButton(dialog);
+}
+
+void IntroLayer::CheckChatImg(engine::Node* dialog, bool on) {
+    setChatSwitch(dialog, on);
+}
+
+void IntroLayer::onDialogClicked(engine::Node* dialog, int tag) {
+    if (tag == kTerms) {
+        openTermsPage();
+    } else if (tag == kChat && engine::UserDefaults::shared().getBool(kChatOnKey, true)) {
+        CheckChatImg(dialog, false);
+    } else if (tag == kChat) {
+        m_settingsDialog = dialog;
+        PlatformHelper::sharedHelper()->setDelegate(this);
+        PlatformHelper::sharedHelper()->checkEligibleAllContents();
+    }
+    handleButton(dialog, tag);
+}
+
+void IntroLayer::onEligibleAllContents(bool eligible) {
+    if (eligible)
+        CheckChatImg(m_settingsDialog, true);
+    else
+        NxGameMsgBox::sharedInstance()->show(nullptr, 0, localized("notice"),
+                                             localized("str.chat.not.eligible.message"), localized("ok"));
+}
+
+void IntroLayer::onDialogClose(engine::Node* /*dialog*/) {
+    kSettings.close(this);
+    m_settingsDialog = nullptr;
+    m_ready = true;
+}
