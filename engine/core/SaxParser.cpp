@@ -33,7 +33,7 @@ bool SaxParser::parseFile(const std::string& path) {
 
 bool SaxParser::parse(std::string_view xml) {
     pugi::xml_document document;
-    if (!document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single,
+    if (!document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata,
                               pugi::encoding_utf8))
         return false;
 

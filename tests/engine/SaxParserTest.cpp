@@ -21,7 +21,7 @@ TEST(SaxParser, ReportsInDocumentOrderOrNotAtAll) {
     engine::SaxParser parser(transcript);
     EXPECT_FALSE(parser.parse("<a><b>cut</a>"));
     EXPECT_TRUE(parser.parse(R"(<?xml version="1.0"?><a x="1" y="2"> <!-- no --><b>한&amp;<c/></b><d> </d></a>)"));
-    EXPECT_EQ(transcript.heard, "(a x=1 y=2(b'한&'(c/c)/b)(d' '/d)/a)");
+    EXPECT_EQ(transcript.heard, "(a x=1 y=2' '(b'한&'(c/c)/b)(d' '/d)/a)");
 }
 
 } // namespace

@@ -4,6 +4,9 @@ import zz.velbrook.host.HostLog;
 
 /** Kakao links. Kakao is not installed on the desktop, so they only go to the host log. */
 public final class NxGameKakaoLink {
+    /** Tests set this to reach what the game does where Kakao is installed. */
+    private static boolean pretendInstalled;
+
     public static void clearMetaDatas() {
         HostLog.call();
     }
@@ -32,7 +35,7 @@ public final class NxGameKakaoLink {
 
     public static boolean getIsInstalled() {
         HostLog.call();
-        return false;
+        return pretendInstalled;
     }
 
     public static boolean getIsStoryInstalled() {
