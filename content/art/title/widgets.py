@@ -36,6 +36,8 @@ def art():
     yield "uiChat/status_level_plate.png", ink.svg(108, 36, ink.shape(ink.box(3, 3, 102, 30, 13), ink.RED, 3, 4))
     yield "uiChat/status_countdown.png", ink.svg(136, 36, panels.pill(136, 36, 17), icons.icon("stamina", 22, 18, 32))
     yield "spinner_ring.png", spinner_ring()
+    yield "spinner_disc.png", ink.svg(248, 248, ink.shape(ink.ellipse(124, 124, 120), ink.WOOD, 5),
+                                      ink.fill(ink.ellipse(124, 124, 107), ink.radial("#8a57c9", "#4d2c78"), outline=4))
     # A switch shows its state, and is named after what a tap would do.
     for name in ("menu_btn_music", "menu_btn_sound", "txt_Chatting_"):
         yield f"localize005/{name}off.png", switch(on=True)
