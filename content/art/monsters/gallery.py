@@ -5,6 +5,7 @@ in a skill cut-in. Copy it to the creature's row in data/ after moving a face.
 """
 import inspect
 from dataclasses import dataclass
+from functools import cache
 
 from . import bosses, crater, dunes, enemies, garden, meadow, peak, render, road, shore, wood
 from .figure import Figure
@@ -43,6 +44,7 @@ def _stage_figures(stage):
         yield from (_drawn(draw, False), _drawn(draw, True)) if evolves else (_drawn(draw),)
 
 
+@cache
 def _creatures():
     """Every creature by its id, the monsters first and in order."""
     monsters = [Creature(figure, height, grade) for stage in STAGES
@@ -51,6 +53,12 @@ def _creatures():
               "enemy": [Creature(_drawn(draw), ENEMY_HEIGHT) for draw in enemies.FOES],
               "boss": [Creature(_drawn(draw), BOSS_HEIGHT) for draw in bosses.FOES]}
     return {f"{prefix}{number}": creature for prefix, group in groups.items() for number, creature in enumerate(group, 1)}
+
+
+def icons(prefix):
+    """The id and the icon of each "m", "enemy" or "boss", for drawing into other pictures."""
+    return [(uid, render.icon(creature.figure, creature.height)) for uid, creature in _creatures().items()
+            if uid.startswith(prefix)]
 
 
 def art():

@@ -100,16 +100,21 @@ def window(x, y, w, h, color=YELLOW):
                fill(f"M{x - w / 2},{y + h / 2} v{w / 2 - h} a{w / 2},{w / 2} 0 0 1 {w},0 v{h - w / 2}Z", color))
 
 
-def windmill():
+def windmill_sails():
+    """About their hub."""
     sail = solid(box(2, -104, 27, 80, 3), CREAM, 3, line("M2,-84 h28 M2,-64 h28 M2,-44 h28 M15,-104 v80", "#c9a070", 2),
                  2)
+    return [[group(sail, line("M0,0 V-106", DARK_WOOD, 5), rotate=a) for a in (28, 118, 208, 298)],
+            solid(ellipse(0, 0, 8), WOOD, 2)]
+
+
+def windmill(sails=True):
     return [
         solid(poly([(-44, 0), (-28, -124), (28, -124), (44, 0)], 4), "#fbeed2", 18),
         solid("M-37,-120 Q-22,-164 0,-172 Q22,-164 37,-120Z", RED),
         solid(box(-12, -34, 24, 34, 9), WOOD, 3),
         window(0, -66, 15, 22),
-        put([[group(sail, line("M0,0 V-106", DARK_WOOD, 5), rotate=a) for a in (28, 118, 208, 298)],
-             solid(ellipse(0, 0, 8), WOOD, 2)], 0, -128)
+        sails and put(windmill_sails(), 0, -128)
     ]
 
 

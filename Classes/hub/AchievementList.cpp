@@ -1,0 +1,27 @@
+#include "Classes/hub/AchievementList.h"
+
+#include "Classes/state/DataManager.h"
+#include "Classes/widgets/Nodes.h"
+
+namespace {
+
+constexpr int kPointsTag = 10000, kTotalTag = 10001;
+
+} // namespace
+
+void AchievementList::onEnterStage() {
+    Node::onEnterStage();
+    updatePoint();
+}
+
+void AchievementList::close() {
+    if (m_delegate)
+        m_delegate->onAchievementListClose();
+    detach();
+}
+
+void AchievementList::updatePoint() {
+    const DataManager* data = DataManager::sharedManager();
+    nodes::write(nodes::find(this, kPointsTag), std::to_string(data->getUserAchievementPoint()));
+    nodes::write(nodes::find(this, kTotalTag), "/" + std::to_string(data->getTotalAchievementPoint()));
+}

@@ -1,0 +1,1 @@
+"""The hub: its map, its buttons and its panels."""
