@@ -1,0 +1,103 @@
+#include "Classes/state/DataManager.h"
+#include "Classes/store/CashItems.h"
+#include "Classes/store/CashLayer.h"
+#include "Classes/widgets/Nodes.h"
+#include "platform/PlatformHelper.h"
+
+using cashItems::kStonePacks;
+using cashItems::kStoneTiers;
+using cashItems::StonePack;
+
+namespace {
+
+/// Each row of the elemental dialog has four labels, tagged in this order.
+enum RowLabel { kTitle, kDescription, kOffer, kPrice, kLabelsPerRow };
+constexpr int kFirstRowTag = 20000, kFirstAmountTag = 20020;
+/// The gold dialog's labels.
+constexpr int kSmallAmountTag = 21000, kSmallPriceTag = 21001, kLargeAmountTag = 21002, kLargePriceTag = 21003;
+
+void write(engine::Node* dialog, int tag, const std::string& text) {
+    nodes::write(nodes::find(dialog, tag), text);
+}
+
+std::string priceOf(const std::string& key) {
+    return DataManager::sharedManager()->getCashItemPrice(key);
+}
+
+std::string amountText(int count) {
+    return std::to_string(count) + localized("amount_unit");
+}
+
+/// "100,000 Gold"
+std::string goldText(int gold) {
+    std::string digits = std::to_string(std::max(gold, 0));
+    for (int comma = int(digits.size()) - 3; comma > 0; comma -= 3)
+        digits.insert(comma, ",");
+    return digits + " " + localized("gold_unit");
+}
+
+std::string titleOf(const StonePack& pack) {
+    return localized(std::string("title_") + pack.key);
+}
+
+std::string contentsOf(const StonePack& bundle) {
+    std::string text;
+    for (int tier = 0; tier < kStoneTiers; ++tier)
+        text += titleOf(kStonePacks[tier]) + " " + amountText(bundle.stones[tier]) + " + ";
+    return text + goldText(bundle.gold);
+}
+
+} // namespace
+
+void CashLayer::showGoldPurchaseDialog() {
+    if (child(m_goldDialog.tag))
+        return;
+    Dialog* dialog = m_goldDialog.openDialog(this, "ui/dialog_equip_earn_gold.lyti", this);
+    write(dialog, kSmallAmountTag, goldText(cashItems::goldOf(cashItems::kSmallGold)));
+    write(dialog, kSmallPriceTag, priceOf(cashItems::kSmallGold));
+    write(dialog, kLargeAmountTag, goldText(cashItems::goldOf(cashItems::kLargeGold)));
+    write(dialog, kLargePriceTag, priceOf(cashItems::kLargeGold));
+}
+
+void CashLayer::showElementalPurchaseDialog() {
+    if (child(kElementalDialog.tag))
+        return;
+    Dialog* dialog = kElementalDialog.openDialog(this, "ui/ui_store_elemental.lyti", this);
+    for (int row = 0; row < int(kStonePacks.size()); ++row) {
+        const StonePack& pack = kStonePacks[row];
+        const bool isBundle = row == kStoneTiers;
+        const std::string amount = amountText(isBundle ? 1 : pack.stones[row]);
+        const int tag = kFirstRowTag + row * kLabelsPerRow;
+        write(dialog, tag + kTitle, titleOf(pack));
+        write(dialog, tag + kDescription, isBundle ? contentsOf(pack) : localized(std::string("desc_") + pack.key));
+        write(dialog, tag + kOffer, amount + " " + localized("buy"));
+        write(dialog, tag + kPrice, priceOf(pack.key));
+        if (!isBundle)
+            write(dialog, kFirstAmountTag + row, amount);
+    }
+}
+
+bool CashLayer::closePurchaseDialog() {
+    for (int tag : {kElementalDialog.tag, m_goldDialog.tag}) {
+        if (auto* dialog = dynamic_cast<Dialog*>(child(tag))) {
+            dialog->close();
+            return true;
+        }
+    }
+    return false;
+}
+
+void CashLayer::onDialogClicked(engine::Node* dialog, int tag) {
+    const int row = tag - kFirstStonePackTag;
+    if (dialog->tag() == kElementalDialog.tag && row >= 0 && row < int(kStonePacks.size()))
+        purchaseCashItem(kStonePacks[row].key);
+    else if (dialog->tag() == m_goldDialog.tag && (tag == kSmallGoldTag || tag == kLargeGoldTag))
+        purchaseCashItem(tag == kSmallGoldTag ? cashItems::kSmallGold : cashItems::kLargeGold);
+}
+
+void CashLayer::onDialogClose(engine::Node* dialog) {
+    for (const Popup& popup : {kElementalDialog, m_goldDialog})
+        if (dialog->tag() == popup.tag)
+            popup.close(this);
+    dialog->detach();
+}
