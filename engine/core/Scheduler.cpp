@@ -25,7 +25,8 @@ namespace {
 constexpr double kTolerance = 1e-5;
 
 std::mutex g_postedMutex;
-std::vector<std::function<void()>> g_posted;
+// Never destroyed: other threads may still post while the process exits.
+auto& g_posted = *new std::vector<std::function<void()>>;
 
 std::vector<std::function<void()>> takePosted() {
     const std::lock_guard lock(g_postedMutex);
