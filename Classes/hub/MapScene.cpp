@@ -1,6 +1,7 @@
 #include "Classes/hub/MapScene.h"
 
 #include "Classes/app/Screens.h"
+#include "Classes/dungeon/DungeonList.h"
 #include "Classes/hub/AchievementListCell.h"
 #include "Classes/hub/MapLayer.h"
 #include "Classes/hub/StageListCell.h"
@@ -14,6 +15,7 @@ bool MapScene::init() {
     auto& loaders = engine::LoaderRegistry::shared();
     loaders.add<MapLayer>("MapScene");
     loaders.add<Map>("Map");
+    loaders.add<DungeonList>("DungeonList");
     loaders.add<StageListCell>("StageListCell");
     loaders.add<AchievementListCell>("AchievementListCell");
     loaders.add<AchievementList>("AchievementList");

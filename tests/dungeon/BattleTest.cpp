@@ -1,0 +1,159 @@
+#include "Classes/widgets/FeverGauge.h"
+#include "tests/dungeon/DungeonFixture.h"
+
+namespace {
+
+class Battle : public DungeonFixture {
+protected:
+    /// Makes the player's monster cast on the first tap, for `percent` of its attack.
+    void giveSkill(int percent) {
+        set("monster", "m1", {{"skill_prob", 100}, {"skill_damage", percent}});
+        collect("m1", 5);
+    }
+    size_t defeatsLogged() const {
+        return std::ranges::count_if(
+            calls("sendLog"), [](const std::string& args) { return args.find("dungeon_failed") != args.npos; });
+    }
+};
+
+TEST_F(Battle, TapsCountAfterASecondAndWithTwoFingersAtMost) {
+    open(screens::dungeonScene);
+    tap(kOnEnemy);
+    EXPECT_TRUE(shows("HP 1000"));
+    wait(1);
+    fingersDown(3);
+    EXPECT_TRUE(shows("HP 976"));
+    touchUp(kOnEnemy, 0);
+    fingersDown(1, 3);
+    EXPECT_TRUE(shows("HP 976"));
+    touchUp(kOnEnemy, 1);
+    touchUp(kOnEnemy, 2);
+    tap(kOnEnemy);
+    EXPECT_TRUE(shows("HP 964"));
+}
+
+TEST_F(Battle, ACriticalCarriesOverToTheSecondFingerOnly) {
+    fight();
+    willRoll({9}); // a roll of 10 against a chance of 10
+    fingersDown(2);
+    EXPECT_TRUE(shows("HP 952"));
+    touchUp(kOnEnemy, 0);
+    touchUp(kOnEnemy, 1);
+    willRoll({10});
+    tap(kOnEnemy);
+    EXPECT_TRUE(shows("HP 940"));
+}
+
+TEST_F(Battle, CastersTakeWholeTapsInTurnAndCastOnce) {
+    giveSkill(299);
+    set("monster", "m3",
+        {{"hp", 0}, {"attack", 8}, {"grow_mul", 100}, {"max_lev", 2}, {"skill_prob", 60}, {"skill_damage", 99}});
+    set("dungeonmonster", "enemy1", {{"attack_cooling_time", 99}});
+    collect("m3", 2);
+    fight();
+    tap(kOnEnemy);
+    EXPECT_TRUE(shows("Leaf Slap") && shows("HP 1000"));
+    wait(1.2f);
+    EXPECT_TRUE(shows("HP 980")) << "299 percent counts as twice";
+    tap(kOnEnemy);
+    EXPECT_TRUE(shows("HP 960")) << "a plain hit while the skill still runs";
+
+    wait(1);
+    willRoll({60});
+    tap(kOnEnemy);
+    EXPECT_TRUE(shows("HP 940")) << "the second caster fails its roll";
+    tap(kOnEnemy);
+    EXPECT_TRUE(shows(data.getMonsterInfo("m3")->getSkillName()));
+    wait(2.2f);
+    EXPECT_TRUE(shows("HP 940")) << "99 percent counts as nothing";
+    tap(kOnEnemy);
+    EXPECT_TRUE(shows("HP 920"));
+    EXPECT_EQ(heard("casting_user"), 2);
+}
+
+TEST_F(Battle, DefenceTakesOffAtMostHalfOfABlow) {
+    const struct {
+        int attack, defence;
+        const char* left;
+    } cases[] = {{30, 0, "HP 70"}, {30, 2500, "HP 77"}, {30, 9000, "HP 85"}, {1, 5000, "HP 99"}};
+    for (const auto& c : cases) {
+        set("dungeonmonster", "enemy1", {{"attack", c.attack}});
+        set("monster", "m1", {{"defense", c.defence}});
+        fight();
+        wait(3);
+        EXPECT_TRUE(shows(c.left)) << c.left;
+    }
+}
+
+TEST_F(Battle, AnEnemySkillLandsLateAndPotionsHealATenthUpToFull) {
+    set("dungeonmonster", "enemy1", {{"attack", 5}, {"skill_prob", 100}, {"skill_damage", 399}});
+    fight();
+    press("onPotion");
+    EXPECT_EQ(heard("potion"), 0);
+    wait(4.2f);
+    EXPECT_TRUE(shows("HP 100"));
+    wait(0.3f);
+    EXPECT_TRUE(shows("HP 85"));
+    press("onPotion");
+    EXPECT_TRUE(shows("HP 95"));
+    press("onPotion");
+    EXPECT_TRUE(shows("HP 100") && shows("+5"));
+}
+
+TEST_F(Battle, DaggersFlyInFiveVolleysAndBlockTapsMeanwhile) {
+    data.rechargeItem(DataManager::kDaggerItemId, 2);
+    fight();
+    press("onDagger");
+    EXPECT_TRUE(shows("HP 960"));
+    wait(3.2f);
+    tap(kOnEnemy);
+    press("onDagger");
+    EXPECT_TRUE(shows("HP 800"));
+    EXPECT_EQ(data.getItemRemainingCount(DataManager::kDaggerItemId), 1);
+    wait(0.3f);
+    tap(kOnEnemy);
+    EXPECT_TRUE(shows("HP 788"));
+}
+
+TEST_F(Battle, AFeverPaysForEachHitAndEndsWithTheEnemy) {
+    set("dungeonmonster", "enemy1", {{"hp", 600}});
+    fight();
+    int taps = 0;
+    for (; !layer()->child(FeverGauge::kAnimationTag) && taps < 45; ++taps)
+        tap(kOnEnemy);
+    ASSERT_LT(taps, 45);
+    const int gold = data.getUserGold();
+    for (int i = 0; i < 60; ++i)
+        tap(kOnEnemy);
+    EXPECT_EQ(data.getUserGold() - gold, 50 - taps - 1) << "the killing hit ends the fever first";
+    EXPECT_FALSE(layer()->child(FeverGauge::kAnimationTag));
+}
+
+TEST_F(Battle, AVolleyThatKillsAfterTheDefeatWinsNothing) {
+    set("dungeonmonster", "enemy1", {{"hp", 200}, {"attack", 100}, {"attack_cooling_time", 2}});
+    data.rechargeItem(DataManager::kDaggerItemId, 1);
+    const int gold = data.getUserGold();
+    fight();
+    press("onDagger");
+    wait(12);
+    EXPECT_FALSE(shows("HP 120")) << "the later volleys still land";
+    EXPECT_TRUE(shows("Grow stronger!"));
+    EXPECT_EQ(defeatsLogged(), 1);
+    EXPECT_EQ(data.getUserGold(), gold);
+    EXPECT_EQ(data.getDungeonPhase(), 0);
+}
+
+TEST_F(Battle, ASkillThatKillsThePlayerAfterTheBossHasFallenLosesNothing) {
+    set("dungeonmonster", "boss1", {{"hp", 12}, {"attack", 100}, {"skill_prob", 100}});
+    fight(2);
+    wait(3.2f);
+    tap(kOnEnemy);
+    wait(1.5f);
+    EXPECT_FALSE(shows("HP 100")) << "the skill still lands";
+    EXPECT_EQ(heard("gameover"), 0);
+    wait(8);
+    EXPECT_TRUE(data.didCleareDungeon("dungeon1"));
+    EXPECT_EQ(defeatsLogged(), 0);
+}
+
+} // namespace
