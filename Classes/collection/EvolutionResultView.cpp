@@ -1,0 +1,71 @@
+#include "Classes/collection/EvolutionResultView.h"
+
+#include "Classes/collection/CollectionLayer.h"
+#include "Classes/collection/MonsterArt.h"
+#include "Classes/state/DataManager.h"
+#include "chat/NxChatManager.h"
+#include "engine/render/Sprite.h"
+#include "platform/SoundManager.h"
+#include "platform/Utils.h"
+
+namespace {
+
+constexpr int kCurrentPictureTag = 10000;
+constexpr int kFirstEvolvedPictureTag = 20000, kEvolvedPictures = 5;
+constexpr int kFirstStarTag = 30000, kStars = 4;
+
+int starsForEvolving(const Monster* monster) {
+    const std::string grade = monster ? monster->getGrade() : "";
+    return grade == "N" ? 2 : grade == "R" ? 3 : grade == "L" ? 4 : 0;
+}
+
+} // namespace
+
+void EvolutionResultView::bindLayout(engine::Bindings& b) {
+    b.member("m_mentionLabel", m_mentionLabel);
+    b.member("m_nameLabel", m_nameLabel);
+    b.selector("onClose", this, &EvolutionResultView::onClose);
+}
+
+void EvolutionResultView::setMonsterID(const std::string& currentId, const std::string& evolvedId) {
+    m_currentId = currentId;
+    m_evolvedId = evolvedId;
+    const DataManager* data = DataManager::sharedManager();
+    if (const Monster* evolved = data->getMonsterInfo(evolvedId)) {
+        m_mentionLabel->setText(evolved->getMention_first());
+        m_nameLabel->setText(evolved->getName());
+    }
+
+    showPicture(kCurrentPictureTag, currentId);
+    for (int i = 0; i < kEvolvedPictures; ++i)
+        showPicture(kFirstEvolvedPictureTag + i, evolvedId);
+
+    const int lit = starsForEvolving(data->getMonsterInfo(currentId));
+    for (int i = 0; i < kStars; ++i)
+        Utils::getChildByTagRecursive(this, kFirstStarTag + i)->setOpacity(i < lit ? 255 : 0);
+}
+
+void EvolutionResultView::showPicture(int tag, const std::string& uid) {
+    if (auto* picture = dynamic_cast<engine::Sprite*>(Utils::getChildByTagRecursive(this, tag)))
+        picture->setFile(monsterArt::pictureFile(uid));
+}
+
+void EvolutionResultView::onTransitionFinished() {
+    Node::onTransitionFinished();
+    SoundManager::sharedManager()->pauseBG();
+    SoundManager::sharedManager()->playFX(FX_EVOLUTION);
+    NxChatManager::ChatEvolutionMonster(m_currentId, m_evolvedId);
+}
+
+void EvolutionResultView::onExitStage() {
+    stopAll();
+    removeAll();
+    Node::onExitStage();
+}
+
+void EvolutionResultView::onClose() {
+    DataManager* data = DataManager::sharedManager();
+    if (CollectionLayer* collection = CollectionLayer::running())
+        collection->onEvolutionComplete(m_evolvedId, data->getCollectedCount(m_evolvedId) == 1);
+    data->saveUserData(true);
+}

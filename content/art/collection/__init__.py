@@ -1,0 +1,1 @@
+"""The monster album, the detail view and the evolution."""
