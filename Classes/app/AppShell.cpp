@@ -3,7 +3,7 @@
 #include "Classes/app/BaseLayer.h"
 #include "Classes/app/BlankScene.h"
 #include "Classes/state/DataManager.h"
-// CHAT #include "chat/NxChatManager.h"
+#include "chat/NxChatManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/layout/Layout.h"
@@ -44,7 +44,7 @@ std::unique_ptr<engine::Application> engine::createApplication() {
 }
 
 AppShell::~AppShell() {
-    // CHAT NxChatManager::Finalize();
+    NxChatManager::Finalize();
 }
 
 bool AppShell::onLaunch() {
@@ -66,7 +66,7 @@ void AppShell::onEnterBackground() {
     engine::Director::shared().suspend();
     engine::audio::pauseMusic();
     engine::audio::pauseAllEffects();
-    // CHAT NxChatManager::OnApplicationPause(true);
+    NxChatManager::OnApplicationPause(true);
 }
 
 void AppShell::onEnterForeground() {
@@ -80,7 +80,7 @@ void AppShell::onEnterForeground() {
     engine::Director::shared().resume();
     engine::audio::resumeMusic();
     engine::audio::resumeAllEffects();
-    // CHAT NxChatManager::OnApplicationPause(false);
+    NxChatManager::OnApplicationPause(false);
 }
 
 std::string AppShell::getKey2Str(const std::string& key, const std::string& fallback) const {

@@ -3,7 +3,7 @@
 #include "Classes/app/Screens.h"
 #include "Classes/state/DataManager.h"
 #include "Classes/widgets/SettingsDialog.h"
-// CHAT #include "chat/NxChatManager.h"
+#include "chat/NxChatManager.h"
 #include "engine/core/UserDefaults.h"
 #include "framework/KeloUtil.h"
 #include "framework/StringUtil.h"
@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int kSpinnerZ = 0;
-[[maybe_unused]] constexpr const char* kChatAppName = "voderuzadevuva";
+constexpr const char* kChatAppName = "voderuzadevuva";
 
 } // namespace
 
@@ -58,27 +58,30 @@ void IntroLayer::loadAndLogIn(const std::string& gameData) {
 }
 
 void IntroLayer::startChat() {
-    // CHAT const DataManager* data = DataManager::sharedManager();
-    // CHAT const char* region = KeloUtil::getCurrentLanguageCode() == "ko" ? "korea" : "others";
-    // CHAT const bool chatOn = engine::UserDefaults::shared().getBool(settingsDialog::kChatOnKey, true);
-    // CHAT NxChatManager::Initialize(data->getMaxChannel(), data->getMaxUser(), kChatAppName, region,
-    // data->messageFadeTime()); CHAT data->LoadChatUserInfo(NxChatManager::GetUserInfo()); CHAT
-    // refilteringUserName(); CHAT NxChatManager::ChatOn(chatOn); CHAT if (NxChatManager::IsChatOn()) CHAT
-    // NxChatManager::Connect();
+    const DataManager* data = DataManager::sharedManager();
+    const char* region = KeloUtil::getCurrentLanguageCode() == "ko" ? "korea" : "others";
+    const bool chatOn = engine::UserDefaults::shared().getBool(settingsDialog::kChatOnKey, true);
+    NxChatManager::Initialize(data->getMaxChannel(), data->getMaxUser(), kChatAppName, region,
+                              data->messageFadeTime());
+    data->LoadChatUserInfo(NxChatManager::GetUserInfo());
+    refilteringUserName();
+    NxChatManager::ChatOn(chatOn);
+    if (NxChatManager::IsChatOn())
+        NxChatManager::Connect();
 }
 
 void IntroLayer::refilteringUserName() {
-    // CHAT UserInfo& user = NxChatManager::GetUserInfo();
-    // CHAT const std::string trimmed = StringUtil::TrimString(user.name, " \t\r\n");
-    // CHAT if (trimmed.size() < user.name.size()) {
-    // CHAT     NxChatManager::UpdateUserName(trimmed);
-    // CHAT     DataManager::sharedManager()->saveUserData(true);
-    // CHAT }
-    // CHAT if (StringUtil::GetStringCount(trimmed) <= 1 || NxChatManager::GetSlangList().FindSlang(user.name)) {
-    // CHAT     user.name.clear();
-    // CHAT     user.identifier = 0;
-    // CHAT     DataManager::sharedManager()->saveUserData(true);
-    // CHAT }
+    UserInfo& user = NxChatManager::GetUserInfo();
+    const std::string trimmed = StringUtil::TrimString(user.name, " \t\r\n");
+    if (trimmed.size() < user.name.size()) {
+        NxChatManager::UpdateUserName(trimmed);
+        DataManager::sharedManager()->saveUserData(true);
+    }
+    if (StringUtil::GetStringCount(trimmed) <= 1 || NxChatManager::GetSlangList().FindSlang(user.name)) {
+        user.name.clear();
+        user.identifier = 0;
+        DataManager::sharedManager()->saveUserData(true);
+    }
 }
 
 void IntroLayer::getMetaDataFinished(bool /*ok*/) {

@@ -2,6 +2,8 @@
 
 #include "Classes/state/DataManager.h"
 #include "Classes/widgets/WidgetLoaders.h"
+#include "chat/NxChatManager.h"
+#include "engine/core/Files.h"
 #include "engine/layout/Layout.h"
 #include "engine/render/FrameCache.h"
 #include "engine/scene/Director.h"
@@ -11,6 +13,8 @@ namespace {
 
 constexpr int kBarZ = 5, kLevelLabelZ = 2;
 constexpr float kChatBarHeight = 70;
+/// The chat bar stands at their difference, just below this bar.
+constexpr int kChatBarY = 960, kChatBarDrop = 1163;
 constexpr int kIconSheets = 3;
 
 DataManager& data() {
@@ -136,7 +140,8 @@ void StatusBar::onEnterStage() {
     Node::onEnterStage();
     setZOrder(kBarZ);
     engine::FrameCache::shared().loadSheet("lytResources/uiChat.plist");
-    // CHAT add
+    if (hasFlag(kWithChatBar) && engine::files::exists("ui/ui_floating_chat.lyti"))
+        NxChatManager::AddChatBar(this, 0, kChatBarY, kChatBarDrop, ChatBarType::StatusBar);
 
     // The layout puts the countdown below the chat bar.
     const float lift = hasFlag(kWithChatBar) ? 0 : kChatBarHeight;
@@ -154,7 +159,9 @@ void StatusBar::onEnterStage() {
 
 void StatusBar::onExitStart() {
     Node::onExitStart();
-    // CHAT remove
+    NxChatManager::HideChatDialog();
+    if (hasFlag(kWithChatBar))
+        NxChatManager::RemoveChatBar();
     setFlag(kWithChatBar, false);
 }
 
