@@ -130,6 +130,12 @@ void MapLayer::raiseButtons() {
     nodes::show(nodes::find(this, kOtherAppButtonTag), std::string(KeloUtil::getCurrentLanguageCode()) == "ko");
 }
 
+void MapLayer::enableMenus(bool enabled) {
+    for (const int tag : {kDockMenuTag, kServiceMenuTag})
+        if (auto* menu = nodes::find<engine::Menu>(this, tag))
+            menu->setTouchEnabled(enabled);
+}
+
 void MapLayer::showTutorialArrow() {
     const DataManager* data = DataManager::sharedManager();
     if (data->showMonsterSellTutorial())

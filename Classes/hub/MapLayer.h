@@ -3,6 +3,7 @@
 #include "Classes/app/BaseLayer.h"
 #include "Classes/hub/AchievementList.h"
 #include "Classes/hub/Map.h"
+#include "Classes/hub/RewardLayer.h"
 #include "Classes/state/StateObserver.h"
 #include "Classes/widgets/Dialog.h"
 #include "Classes/widgets/Spinner.h"
@@ -85,7 +86,13 @@ public:
     void onCouponRegister(bool ok, const char* code) override;
 
     // ---- Events
+    /// Opens the cards of the first event that can be played.
     void checkEventRewardAvailable();
+    /// Claims the event whose card has been tapped.
+    void applyPushReward(int eventId);
+    void eventApplyCallback(bool ok, int eventId, int) override;
+    /// The cards call this as they leave the stage.
+    void forgetRewardLayer();
 
 private:
     enum Box { kNoticeBox = 0, kResumeEggBox = 1, kExitBox = 2, kLogoutBox = 1016 };
@@ -94,6 +101,7 @@ private:
     static constexpr int kBlockerTag = 1002;
 
     void raiseButtons();
+    void enableMenus(bool enabled);
     void showTutorialArrow();
     bool isFree() const { return m_idle && !m_panelOpen; }
     /// A panel takes the chat bar's place.
@@ -124,6 +132,9 @@ private:
     void onCouponBtn();
     void giveElementalGift();
 
+    /// False when no event waits that can be played.
+    bool openRewardLayer();
+
     static inline MapLayer* s_shared = nullptr;
 
     bool m_idle = true, m_panelOpen = false;
@@ -135,4 +146,5 @@ private:
     engine::Ref<engine::Label> m_badgeLabel;
     engine::Ref<Spinner> m_spinner;
     engine::Ref<Map> m_map;
+    engine::Ref<RewardLayer> m_rewardLayer;
 };

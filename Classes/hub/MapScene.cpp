@@ -17,6 +17,8 @@ bool MapScene::init() {
     loaders.add<Map>("Map");
     loaders.add<DungeonList>("DungeonList");
     loaders.add<StageListCell>("StageListCell");
+    loaders.add<RewardCard>("RewardCard");
+    loaders.add<RewardLayer>("RewardLayer");
     loaders.add<AchievementListCell>("AchievementListCell");
     loaders.add<AchievementList>("AchievementList");
     m_layoutPath = "ui/ui_map_android.lyti";

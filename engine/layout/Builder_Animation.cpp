@@ -164,7 +164,8 @@ void Builder::addAnimations(Node& node, Properties& properties, Size parentSize)
             return properties.reportBad("anim");
         for (const auto& entry : anim->GetObject()) {
             std::erase_if(parts, [&entry](const auto& part) { return part.first == view(entry.name); });
-            parts.emplace_back(view(entry.name), &entry.value);
+            if (const Json* tracks = properties.resolve(entry.value))
+                parts.emplace_back(view(entry.name), tracks);
         }
     }
     for (const auto& [name, tracks] : parts) {

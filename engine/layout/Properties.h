@@ -42,6 +42,8 @@ public:
     bool has(std::string_view name) const { return peek(name) != nullptr; }
     /// The value that wins, whether or not it has been taken.
     const Json* peek(std::string_view name) const;
+    /// The value itself or, for "$name", that variable's; null when there is none.
+    const Json* resolve(const Json& value) const { return substitute(value, this); }
     /// The value that wins; each name can be taken once.
     const Json* take(std::string_view name);
     /// All values of that name, the styles' first.

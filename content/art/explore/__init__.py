@@ -1,0 +1,1 @@
+"""The exploration screen and the event cards."""
