@@ -11,7 +11,7 @@ using namespace engine;
 namespace {
 
 constexpr int kCopiesTag = 999, kLevelTag = 997;
-constexpr float kSide = 150;
+constexpr float kSide = 150, kIconScale = 0.9f;
 constexpr Color kUnknownTint = Color::hex(0xcfc3cf);
 
 } // namespace
@@ -26,6 +26,7 @@ bool CollectionCell::init() {
 
     m_button->addTagStr(m_monster->getUid());
     m_button->setPosition({kSide / 2, kSide / 2});
+    m_button->setScale(kIconScale);
     m_button->setGreysWhenDisabled(false);
     add(ScrollMenu::create(m_button.get()));
     addFigure(kCopiesTag, Align::Right, 0.5f, {1, 0.5f}, {140, 135});

@@ -92,7 +92,8 @@ void CollectionLayer::showDetailView(const std::string& uid) {
     if (!DataManager::sharedManager()->getMonsterInfo(uid))
         return;
     removeDetailView();
-    m_detailView = dynamic_cast<MonsterDetailView*>(Utils::readNodeFromLayout("ui/ui_monster_detail", 320, 480));
+    m_detailView =
+        dynamic_cast<MonsterDetailView*>(Utils::readNodeFromLayout("ui/ui_monster_detail.lyti", 320, 480));
     if (!m_detailView)
         return;
     m_detailView->setMonsterID(uid);

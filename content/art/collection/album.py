@@ -18,7 +18,7 @@ def page():
     return [
         backdrop(640, 960),
         fill(box(0, WINDOW_TOP, 640, 22), linear((0, INK, .4), (1, INK, 0))),
-        fill(box(0, 0, 640, WINDOW_TOP), linear((.7, shade(WOOD, .75)), (1, shade(WOOD, .5)))),
+        fill(box(0, 0, 640, WINDOW_TOP), linear((.75, INK), (1, "#6b4560"))),
         line(f"M0,{WINDOW_TOP - 2} H640", INK, 4),
         group(panels.wooden_bar(640, 960 - WINDOW_BOTTOM + 5), at=(0, 960), scale=(1, -1))
     ]
