@@ -20,15 +20,21 @@ protected:
         NxChatManager::Finalize();
         DataManager::sharedManager()->stopTimer();
     }
+
+    /// Presses start and lets the host answer everything.
+    Ref<IntroLayer> boot() {
+        useShippedResources();
+        screens::go(screens::introScene, screens::Transition::None);
+        wait(1.7f);
+        const Ref<IntroLayer> title = dynamic_cast<IntroLayer*>(BaseLayer::getRunningLayer());
+        findButtons(*title, "onStart").at(0)->activate();
+        pump();
+        return title;
+    }
 };
 
 TEST_F(Title, HandsOverOnceWhenTheLoginIsAnsweredTwice) {
-    useShippedResources();
-    screens::go(screens::introScene, screens::Transition::None);
-    wait(1.7f);
-    const Ref<IntroLayer> title = dynamic_cast<IntroLayer*>(BaseLayer::getRunningLayer());
-    findButtons(*title, "onStart").at(0)->activate();
-    pump();
+    const Ref<IntroLayer> title = boot();
     step(2);
     const Ref<BaseLayer> hub = BaseLayer::getRunningLayer();
     ASSERT_NE(hub.get(), title.get());
@@ -40,6 +46,18 @@ TEST_F(Title, HandsOverOnceWhenTheLoginIsAnsweredTwice) {
     wait(1);
     EXPECT_EQ(BaseLayer::getRunningLayer(), hub.get());
     EXPECT_NE(PlayerAPIManager::sharedManager()->getDelegate(), title.get());
+}
+
+// The words are known only once the chat has connected, so this is a second boot in one run.
+TEST_F(Title, ClearsANicknameWithAForbiddenWord) {
+    NxChatManager::Initialize(1, 1, "app", "others", 0);
+    NxChatManager::GetSlangList().LoadSlangs({{"w1", "grub"}});
+    NxChatManager::UpdateUserName("Sirgrubby");
+    boot();
+    UserInfo stored;
+    ASSERT_TRUE(DataManager::sharedManager()->LoadChatUserInfo(stored));
+    EXPECT_EQ(stored.name, "");
+    EXPECT_EQ(stored.identifier, 0);
 }
 
 } // namespace
