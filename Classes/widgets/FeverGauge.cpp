@@ -47,7 +47,7 @@ void FeverGauge::start(int backdropZ) {
 }
 
 bool FeverGauge::update(float dt) {
-    updateCoins(dt);
+    m_coins.update(dt);
     if (m_on) {
         m_timeLeft = std::max(m_timeLeft - dt, 0.f);
         show(m_timeLeft, data().getFeverDuration());

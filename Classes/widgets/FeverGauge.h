@@ -27,8 +27,6 @@ public:
     void end();
     /// During a fever: two coins, their sound and one gold. True when the gold was gained.
     bool dropGold(engine::Vec2 point);
-    /// Only moves the coins, for a screen whose fever has stopped for good.
-    void updateCoins(float dt) { m_coins.update(dt); }
 
     void completedAnimationSequenceNamed(const std::string& name) override;
 

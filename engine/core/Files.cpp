@@ -5,17 +5,20 @@
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
 
 namespace engine::files {
 namespace {
-struct SearchOrder {
-    std::string root = ".", resolution, language;
-    float resolutionScale = 1;
-};
-
 struct Found {
     std::string path;
     float scale = 1;
+};
+
+struct SearchOrder {
+    std::string root = ".", resolution, language;
+    float resolutionScale = 1;
+    /// Every layout and bitmap label that is built asks for its files again, many times a second in a fever.
+    std::unordered_map<std::string, Found> found;
 };
 
 using File = std::unique_ptr<FILE, int (*)(FILE*)>;
@@ -36,9 +39,7 @@ Found findIn(const std::string& folder, const std::string& name, float scale) {
     return isFile(folder + name) ? Found{folder + name, scale} : Found{};
 }
 
-Found find(const std::string& name) {
-    if (name.starts_with('/'))
-        return isFile(name) ? Found{name} : Found{};
+Found searchFor(const std::string& name) {
     const SearchOrder& search = order();
     if (!search.resolution.empty()) {
         Found found = findIn(search.root + '/' + search.resolution + '/', name, search.resolutionScale);
@@ -46,6 +47,18 @@ Found find(const std::string& name) {
             return found;
     }
     return findIn(search.root + '/', name, 1);
+}
+
+Found find(const std::string& name) {
+    if (name.starts_with('/'))
+        return isFile(name) ? Found{name} : Found{};
+    auto& known = order().found;
+    if (const auto entry = known.find(name); entry != known.end())
+        return entry->second;
+    const Found found = searchFor(name);
+    if (!found.path.empty())
+        known[name] = found;
+    return found;
 }
 
 bool writeAndSync(const std::string& path, const std::string& content) {
@@ -57,15 +70,18 @@ bool writeAndSync(const std::string& path, const std::string& content) {
 
 void setRoot(const std::string& folder) {
     order().root = folder;
+    order().found.clear();
 }
 
 void setResolutionFolder(const std::string& folder, float scale) {
     order().resolution = folder;
     order().resolutionScale = scale;
+    order().found.clear();
 }
 
 void setLanguageFolder(const std::string& folder) {
     order().language = folder;
+    order().found.clear();
 }
 
 std::string resolve(const std::string& name) {

@@ -13,7 +13,8 @@ void setResolutionFolder(const std::string& folder, float scale);
 /// A folder (in the resolution folder and in the root) whose files replace those of the same name. Empty for none.
 void setLanguageFolder(const std::string& folder);
 
-/// The full path of a resource, or empty when there is none. An absolute name stands for itself.
+/// The full path of a resource, or empty when there is none. An absolute name stands for itself. Where a
+/// resource was found is remembered until one of the folders above is set.
 std::string resolve(const std::string& name);
 bool exists(const std::string& name);
 /// Pixels to a point of the resource that `name` resolves to.

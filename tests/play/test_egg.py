@@ -1,0 +1,144 @@
+"""The egg screen: the catch, the rare egg, daggers, the menu and the unfinished egg."""
+
+from game import TO_HUB, PlayTest
+from walks import TO_STAGE, force_find
+
+FIND_EGG = """
+    press onSearch
+    until scene GameScene
+"""
+TO_EGG = TO_STAGE + FIND_EGG
+RESUME = TO_HUB + """
+    wait 0.2
+    dismiss
+    press onStageBtn 1
+    until scene GameScene
+"""
+TRY_TO_LEAVE = """
+    back
+    tap 54 64
+    wait 0.1
+"""
+
+
+def taps(count):
+    return "tap 320 400\nwait 0.05\n" * count
+
+
+class EggTest(PlayTest):
+    """Ten damage a tap, a plain egg of 50 that holds m1, and a rare one of 30 that holds m9."""
+
+    def setUp(self):
+        super().setUp()
+        force_find(self.game_data, "egg")
+        self.game_data["item"]["data"]["i1"].update(attack=10, critical_prob=0)
+        self.game_data["level"][0]["exp_next"] = 100000
+        self.game_data["egg"]["egg1"] = {"hp": "50", "monsters": [{"uid": "m1", "prob": 1000}]}
+        self.game_data["egg"]["egg1_rare"] = {"hp": "30", "monsters": [{"uid": "m9", "prob": 1000}]}
+        self.set_rare_chance(0)
+
+    def set_rare_chance(self, chance):
+        self.game_data["stage"]["data"]["stage1"]["probs"][0]["rare_prob"] = chance
+
+    def events(self):
+        wanted = {"crack_egg", "crack_rare_egg", "monster", "buy_ninjastar"}
+        return [args[0] for args in self.host_calls("sendLog") if args[0] in wanted]
+
+    def test_fever_rare_egg_and_catch_are_saved(self):
+        self.set_rare_chance(101)
+        self.game_data["setting"].update(fever_max_value=5, fever_duration=20)
+        self.game_data["level"][0]["exp_next"] = 70
+        self.play(TO_EGG + taps(5) + "until text WARNING!\nuntil text Rare Egg!\n" + taps(3) + f"""
+            until text {self.game_data["monster"]["data"]["m9"]["first_mention"]}
+            until text Continue
+            press onContinue
+            until scene SearchScene
+        """)
+        self.assertEqual(self.events(), ["crack_egg", "crack_rare_egg", "monster"])
+        self.play(TO_HUB)
+        expected = {"collectedMonsters": {"m9": 1}, "leader": "m9", "level": 2, "exp": 10, "gold": 6, "isplaying": 0,
+                    "break_egg_count": 1, "break_egg_count_achievement": 1, "break_rare_egg_count_achievement": 1}
+        for record in (self.record(), self.uploaded()):
+            self.assertEqual({key: record[key] for key in expected}, expected)
+
+    def test_an_emptied_egg_cannot_be_left(self):
+        # A throw gives the touches back in the middle of the quake.
+        self.set_rare_chance(101)
+        self.play(TO_EGG + "press onDagger\nwait 1\n" + TRY_TO_LEAVE + "until text WARNING!\n" + TRY_TO_LEAVE + """
+            until text Rare Egg!
+            press onDagger
+            wait 1
+            press onDagger
+        """ + TRY_TO_LEAVE + """
+            until text Continue
+            back
+            until scene MapScene
+        """)
+        record = self.record()
+        self.assertEqual((record["collectedMonsters"], record["isplaying"]), ({"m9": 1}, 0))
+        self.assertEqual(record["item_remaining_i18"], 3)
+
+    def test_an_egg_without_a_monster_records_none(self):
+        for monsters in ([], [{"uid": "nobody", "prob": 1000}]):
+            with self.subTest(monsters):
+                self.game_data["egg"]["egg1"]["monsters"] = monsters
+                self.play(TO_EGG + taps(5) + "until text This egg was empty\nuntil scene SearchScene\n")
+                self.assertEqual((self.record()["collectedMonsters"], self.record().get("leader", "")), ({}, ""))
+                self.assertEqual(self.events(), ["crack_egg"])
+
+    def test_a_half_broken_rare_egg_is_resumed(self):
+        self.set_rare_chance(101)
+        self.play(TO_EGG + taps(5) + "until text Rare Egg!\n" + taps(1) + "back\nuntil scene MapScene\n")
+        saved = self.uploaded()["playing_game_data"]
+        self.assertEqual([saved[key] for key in ("egg_id", "damaged", "stage", "isRare")], ["egg1_rare", 10, 1, 1])
+
+        self.play(RESUME + taps(2) + "until text Continue\n")
+        self.assertEqual(self.events(), ["crack_rare_egg", "monster"])
+        self.assertEqual((self.record()["playing_game_data"], self.record()["exp"]), ({}, 80))
+
+    def test_menu_holds_the_egg_and_saves_it_on_the_way_out(self):
+        self.play(TO_EGG + taps(1) + """
+            press onMenu
+            wait 0.3
+            tap 30 500
+            tap 576 94
+            press onMenuBtn 4
+            wait 0.3
+            press onClick 2001
+            press onClose
+            back
+        """ + taps(1) + """
+            press onMenu
+            wait 0.3
+            press onMenuBtn 2
+            until scene StoreScene
+        """)
+        self.assertEqual(self.record()["playing_game_data"]["damaged"], 20)
+        self.assertTrue(self.read("defaults.json")["mute_bg"])
+
+        # Opened after the catch, it also calls off the automatic return.
+        self.play(RESUME + taps(3) + """
+            until text Clovie
+            press onMenu
+            wait 0.3
+            press onMenuBtn 5
+            wait 10
+            press onMenu
+            wait 0.3
+            press onMenuBtn 1
+            until scene CollectionScene
+        """)
+        self.assertEqual(self.record()["isplaying"], 0)
+
+    def test_daggers_are_bought_only_with_enough_gold(self):
+        self.game_data["setting"]["refill_count_ninjastar"] = 0
+        self.game_data["item"]["data"]["i18"]["gold"] = 300
+        buy = "press onDagger\nuntil text 300 gold\nanswer {}\nwait 0.1\n"
+        self.set_record(gold=299, item_remaining_i18=0)
+        self.play(TO_EGG + buy.format(0) + "until text enough gold\n")
+        self.assertEqual((self.record()["gold"], self.record()["item_remaining_i18"]), (299, 0))
+
+        self.set_record(gold=650)
+        self.play(TO_EGG + buy.format(1) + buy.format(0))
+        self.assertEqual((self.record()["gold"], self.record()["item_remaining_i18"]), (350, 10))
+        self.assertEqual(self.events(), ["buy_ninjastar"])

@@ -1,0 +1,230 @@
+// What a script cannot do or see: several fingers, dictated rolls, the screen's own nodes and its use of files.
+#include "Classes/egg/GameLayer.h"
+#include "Classes/egg/GameScene.h"
+#include "Classes/state/DataManager.h"
+#include "Classes/state/JsonConverter.h"
+#include "engine/core/Files.h"
+#include "engine/core/Random.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/layout/Layout.h"
+#include "engine/render/FrameCache.h"
+#include "engine/scene/Director.h"
+#include "engine/widgets/Menu.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/HostFixture.h"
+
+#include <filesystem>
+#include <gmock/gmock.h>
+
+using namespace engine;
+using Phase = TouchDispatcher::Phase;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr Vec2 kOnEgg{320, 400};
+
+/// A new player of the shipped game before an egg of 1000, with a weapon of 10 that lands no criticals. There are
+/// no level-ups and no fever, unless a test edits `m_game` before it enters.
+class EggScreen : public EngineFixture, public TestHost {
+protected:
+    EggScreen() {
+        useShippedResources();
+        m_game = JsonConverter::sharedConverter()->dictionaryFrom(files::read("game-data.json").value_or(""));
+        tree::setText(row({"egg", "egg1"}), "hp", "1000");
+        tree::setInt(weapon(), "attack", 10);
+        tree::setInt(weapon(), "critical_prob", 0);
+        tree::setInt(row({"item", "data", "i18"}), "attack", 10);
+        tree::setInt(tree::dictAt(tree::getArray(m_game, "level"), 0), "exp_next", 1000000);
+        tree::setInt(row({"setting"}), "fever_max_value", 1000000);
+    }
+    ~EggScreen() override {
+        m_data.stopTimer();
+        random::setSource({});
+    }
+
+    Dictionary* row(std::initializer_list<const char*> path) {
+        Dictionary* found = m_game;
+        for (const char* key : path)
+            found = tree::getDict(found, key);
+        return found;
+    }
+    Dictionary* weapon() { return row({"item", "data", "i1"}); }
+    void setFever(int maximum, int perTap, int perFastTap) {
+        tree::setInt(row({"setting"}), "fever_max_value", maximum);
+        tree::setInt(row({"setting"}), "fever_increase_per_tap", perTap);
+        tree::setInt(row({"setting"}), "fever_increase_fast_tap", perFastTap);
+        tree::setInt(row({"setting"}), "ferver_decrease_on_time", 0);
+        tree::setInt(row({"setting"}), "fever_duration", 2);
+    }
+
+    void load() {
+        ASSERT_TRUE(m_data.parseGameDataFromJSON(JsonConverter::sharedConverter()->strFrom(m_game)));
+        m_data.loadUserData();
+        m_data.setSelectedStage(1);
+        m_data.rechargeItem(DataManager::kDaggerItemId, 5);
+    }
+    void enter() {
+        load();
+        auto* scene = create<GameScene>();
+        m_layer = dynamic_cast<GameLayer*>(scene->getBaseNode());
+        Director::shared().changeScene(scene);
+        wait(0.5f);
+    }
+    static void fingers(Phase phase, std::initializer_list<int> ids) {
+        std::vector<TouchDispatcher::Finger> event;
+        for (const int id : ids)
+            event.push_back({id, kOnEgg});
+        TouchDispatcher::shared().dispatch(phase, event);
+    }
+    /// Makes every roll of 1 to 100 come out so.
+    static void alwaysRoll(uint32_t roll) {
+        random::setSource([roll] { return roll - 1; });
+    }
+    int dealt() const { return m_data.getUserExp(); }
+    bool inFever() const { return m_layer->child(FeverGauge::kTitleTag); }
+    /// The hit points on screen, each as "digit@x".
+    std::vector<std::string> digits() const {
+        std::vector<std::string> shown;
+        for (Node* child : m_layer->children())
+            for (int digit = 0; digit < 10; ++digit)
+                if (auto* sprite = dynamic_cast<Sprite*>(child);
+                    sprite &&
+                    sprite->frame() == FrameCache::shared().frame("number_" + std::to_string(digit) + ".png"))
+                    shown.push_back(std::to_string(digit) + "@" + std::to_string(int(sprite->position().x)));
+        return shown;
+    }
+
+    DataManager& m_data = *DataManager::sharedManager();
+    Ref<Dictionary> m_game;
+    GameLayer* m_layer = nullptr;
+};
+
+TEST_F(EggScreen, AtMostTwoFingersStrike) {
+    enter();
+    fingers(Phase::Began, {1});
+    fingers(Phase::Began, {2, 3});
+    EXPECT_EQ(dealt(), 20);
+    fingers(Phase::Began, {4});
+    EXPECT_EQ(dealt(), 20);
+    fingers(Phase::Ended, {1, 2});
+    fingers(Phase::Cancelled, {3, 4});
+    fingers(Phase::Began, {1, 2, 3});
+    EXPECT_EQ(dealt(), 40);
+    EXPECT_THAT(digits(), ElementsAre("0@140", "9@260", "6@380", "0@500"));
+}
+
+TEST_F(EggScreen, ACriticalMultipliesAndTheLastHitIsCapped) {
+    tree::setText(row({"egg", "egg1"}), "hp", "90");
+    tree::setInt(weapon(), "attack", 33);
+    tree::setInt(weapon(), "critical_prob", 30);
+    tree::setInt(weapon(), "critical_damage", 150);
+    enter();
+    alwaysRoll(30);
+    tap(kOnEgg);
+    EXPECT_EQ(dealt(), 49);
+    alwaysRoll(31);
+    tap(kOnEgg);
+    EXPECT_THAT(digits(), ElementsAre("0@160", "0@320", "8@480"));
+    tap(kOnEgg);
+    tap(kOnEgg);
+    EXPECT_EQ(dealt(), 90);
+}
+
+TEST_F(EggScreen, FastTapsBringAFeverThatPaysAGoldAHit) {
+    setFever(10, 1, 6);
+    enter();
+    const int gold = m_data.getUserGold();
+    for (int i = 0; i < 3; ++i) {
+        wait(0.35f);
+        tap(kOnEgg);
+    }
+    EXPECT_FALSE(inFever());
+    wait(0.2f);
+    tap(kOnEgg); // 3 + 1 + 6
+    EXPECT_TRUE(inFever());
+    EXPECT_THAT(findButtons(*m_layer, "onDagger"), testing::IsEmpty());
+    for (int i = 0; i < 5; ++i)
+        tap(kOnEgg);
+    wait(2.5f);
+    EXPECT_FALSE(inFever());
+    EXPECT_THAT(findButtons(*m_layer, "onDagger"), testing::SizeIs(1));
+    tap(kOnEgg);
+    EXPECT_FALSE(inFever());
+    EXPECT_EQ(m_data.getUserGold(), gold + 5);
+}
+
+TEST_F(EggScreen, DaggersThrowFiveVolleysAndHoldTheTapsMeanwhile) {
+    enter();
+    m_layer->onDagger();
+    EXPECT_EQ(dealt(), 50);
+    wait(3.4f);
+    tap(kOnEgg);
+    m_layer->onDagger();
+    EXPECT_EQ(dealt(), 250);
+    wait(0.2f);
+    tap(kOnEgg);
+    EXPECT_EQ(dealt(), 260);
+    EXPECT_EQ(m_data.getItemRemainingCount(DataManager::kDaggerItemId), 4);
+}
+
+TEST_F(EggScreen, ARareEggNeedsARollBelowItsChance) {
+    tree::setInt(weapon(), "attack", 1000);
+    tree::setInt(tree::dictAt(tree::getArray(row({"stage", "data", "stage1"}), "probs"), 0), "rare_prob", 40);
+    for (const auto& [roll, caught] : {std::pair{39, 0}, {40, 1}}) {
+        enter();
+        alwaysRoll(roll);
+        tap(kOnEgg);
+        wait(2.5f);
+        EXPECT_EQ(m_data.getNumberOfCollectedMonsters(), caught) << roll;
+    }
+}
+
+TEST_F(EggScreen, AfterTheFirstHitOfEachKindATapNeedsNoFile) {
+    const std::string link = m_folder.path() / "resources";
+    tree::setInt(weapon(), "critical_prob", 50);
+    setFever(3, 1, 0);
+    const auto playEveryKind = [this] { // plain and critical, out of a fever and in one
+        for (const int roll : {1, 100, 100, 1, 100}) {
+            alwaysRoll(roll);
+            tap(kOnEgg);
+            render();
+        }
+        EXPECT_TRUE(inFever());
+        wait(3);
+    };
+
+    for (const std::string kind : {"mace", "sword", "bow", "magic"}) {
+        tree::setText(weapon(), "basic_effect", "hit_" + kind);
+        tree::setText(weapon(), "critical_effect", "crit_" + kind);
+        std::filesystem::create_directory_symlink(buildFolder() + "/resources", link);
+        files::setRoot(link);
+        enter();
+        playEveryKind();
+
+        std::filesystem::remove(link); // from here on, whatever looks for a file fails and says so
+        m_log.clear();
+        playEveryKind();
+        EXPECT_THAT(m_log, testing::IsEmpty()) << kind;
+    }
+}
+
+TEST_F(EggScreen, ALayoutWithoutItsMembersIsLoggedAndStillPlays) {
+    tree::setInt(weapon(), "attack", 600);
+    tree::setInt(weapon(), "critical_prob", 100);
+    tree::setInt(weapon(), "critical_damage", 100);
+    tree::setInt(tree::dictAt(tree::getArray(row({"stage", "data", "stage1"}), "probs"), 0), "rare_prob", 101);
+    setFever(0, 1, 0);
+    load();
+    create<GameScene>(); // for its loaders
+    m_scene->add(buildLayout(R"({"type": "GameScene"})"));
+    EXPECT_TRUE(logged("GameLayer.cpp"));
+
+    for (const float seconds : {0.1f, 6.5f, 6.f}) {
+        tap(kOnEgg);
+        wait(seconds);
+    }
+    EXPECT_EQ(m_data.getRareEggBreakCountForAchievement(), 1);
+}
+
+} // namespace
