@@ -55,6 +55,8 @@ protected:
     static void showNotice(const std::string& message);
 
 private:
+    void onCash10000();
+    void onCash100000();
     void endPurchase();
 
     const Popup m_goldDialog;

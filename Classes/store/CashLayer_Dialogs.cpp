@@ -91,8 +91,18 @@ void CashLayer::onDialogClicked(engine::Node* dialog, int tag) {
     const int row = tag - kFirstStonePackTag;
     if (dialog->tag() == kElementalDialog.tag && row >= 0 && row < int(kStonePacks.size()))
         purchaseCashItem(kStonePacks[row].key);
-    else if (dialog->tag() == m_goldDialog.tag && (tag == kSmallGoldTag || tag == kLargeGoldTag))
-        purchaseCashItem(tag == kSmallGoldTag ? cashItems::kSmallGold : cashItems::kLargeGold);
+    else if (dialog->tag() == m_goldDialog.tag && tag == kSmallGoldTag)
+        onCash10000();
+    else if (dialog->tag() == m_goldDialog.tag && tag == kLargeGoldTag)
+        onCash100000();
+}
+
+void CashLayer::onCash10000() {
+    purchaseCashItem(cashItems::kSmallGold);
+}
+
+void CashLayer::onCash100000() {
+    purchaseCashItem(cashItems::kLargeGold);
 }
 
 void CashLayer::onDialogClose(engine::Node* dialog) {

@@ -1,0 +1,80 @@
+#include "Classes/app/Screens.h"
+#include "Classes/state/DataManager.h"
+#include "Classes/store/CashItems.h"
+#include "Classes/store/StoreLayer.h"
+#include "Classes/widgets/Spinner.h"
+#include "engine/scene/Director.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/HostFixture.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+using namespace engine;
+
+namespace {
+
+/// The store over the real billing host. A play script cannot reach the game behind the billing dialog; these can.
+class Store : public EngineFixture, public TestHost {
+protected:
+    Store() {
+        useShippedResources();
+        std::stringstream text;
+        text << std::ifstream(buildFolder() + "/resources/game-data.json").rdbuf();
+        EXPECT_TRUE(m_data.parseGameDataFromJSON(text.str()));
+        m_data.loadUserData();
+        enter();
+    }
+    ~Store() override { m_data.stopTimer(); }
+
+    void enter() {
+        screens::go(screens::storeScene);
+        wait(0.5f);
+    }
+    static StoreLayer& store() { return dynamic_cast<StoreLayer&>(*BaseLayer::getRunningLayer()); }
+    static bool spinnerShows() {
+        return std::ranges::any_of(store().children(), [](Node* node) { return dynamic_cast<Spinner*>(node); });
+    }
+
+    DataManager& m_data = *DataManager::sharedManager();
+};
+
+TEST_F(Store, ARunningPurchaseHoldsTheScreenUntilItIsGranted) {
+    const int gold = m_data.getUserGold();
+    store().showGoldPurchaseDialog();
+    store().purchaseCashItem(cashItems::kSmallGold);
+    store().purchaseCashItem(cashItems::kLargeGold);
+    EXPECT_EQ(calls("purchaseItem").size(), 1u);
+    EXPECT_TRUE(spinnerShows());
+
+    pressBack();
+    EXPECT_FALSE(store().closePurchaseDialog()) << "the back key has closed it";
+    pressBack();
+    ASSERT_FALSE(Director::shared().isChangingScene());
+
+    answer(0);
+    EXPECT_EQ(m_data.getUserGold(), gold + 10000);
+    EXPECT_FALSE(spinnerShows());
+    pressBack();
+    EXPECT_TRUE(Director::shared().isChangingScene());
+}
+
+TEST_F(Store, ARefusalEndsThePurchaseWithoutAWord) {
+    EXPECT_FALSE(store().purchaseIAPItem("unlisted"));
+    pump();
+    EXPECT_FALSE(store().isPurchasing());
+    EXPECT_FALSE(spinnerShows());
+    EXPECT_TRUE(dialogs().empty());
+}
+
+TEST_F(Store, TheScreenThatLeavesClearsOnlyItsOwnHandler) {
+    enter();
+    EXPECT_EQ(NxGameIAP::sharedInstance()->getHandler(), &store());
+    const Ref<StoreLayer> kept = &store();
+    Director::shared().changeScene(create<Scene>());
+    step(2);
+    EXPECT_EQ(NxGameIAP::sharedInstance()->getHandler(), nullptr);
+}
+
+} // namespace
