@@ -2,7 +2,7 @@
 from art.kit import panels
 from art.kit.icons import icon
 from art.kit.ink import (CREAM, GOLD, INK, PURPLE, STAGES, TAN, WHITE, WOOD, YELLOW, box, clip, ellipse, fill, glow,
-                         group, line, linear, mix, poly, shade, shape, sparkle, svg, tint)
+                         group, line, linear, mirrored, mix, poly, shade, shape, sparkle, svg, tint, tube)
 from art.kit.shared import backdrop
 from art.scenery.brush import put
 from art.scenery.lands import LANDS
@@ -31,6 +31,12 @@ def card():
         clip(face, fill(ellipse(75, 72, 56), TAN, .22), line(ellipse(75, 72, 56), WHITE, 3, .7, "2 9")),
         fill(box(36, 122, 78, 26, 13), linear(WOOD, shade(WOOD, .35)), outline=3)
     ]
+
+
+def selection():
+    """Four corner pieces, which leave the lettering at a card's foot clear."""
+    corner = [tube("M7,42 V21 Q7,7 21,7 H42", GOLD, 8, 3), line("M6,38 V21 Q6,6 21,6 H38", WHITE, 2, .8)]
+    return mirrored(corner, group(corner, at=(0, CARD), scale=(1, -1)), x=CARD / 2)
 
 
 def evolution_mark():
@@ -65,7 +71,7 @@ def banner(number):
 def art():
     yield "collection_bg.jpg", svg(640, 960, page())
     yield "ui001/collection_itembox_bg.png", svg(CARD, CARD, card())
-    yield "ui001/collection_itembox_select.png", svg(CARD, CARD, panels.selection(CARD, CARD - 2, GOLD))
+    yield "ui001/collection_itembox_select.png", svg(CARD, CARD, selection())
     yield "ui001/collection_mark_evolution.png", svg(62, 62, evolution_mark())
     yield "ui001/collection_mark_leader.png", svg(52, 52, icon("crown", 26, 26, 52))
     for number in STAGES:
