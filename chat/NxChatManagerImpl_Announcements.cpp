@@ -7,14 +7,9 @@
 
 namespace {
 constexpr const char* kZombieRoadStage = "stage8";
-constexpr int kNoon = 12;
 
 const Monster* monster(const std::string& key) {
     return DataManager::sharedManager()->getMonsterInfo(key);
-}
-
-std::string hourText(int hour) {
-    return localized(hour < kNoon ? "time_am" : "time_pm", hour > kNoon ? hour - kNoon : hour);
 }
 } // namespace
 
@@ -64,5 +59,5 @@ void NxChatManagerImpl::CheckOpenZombieRoad(float) {
     if (!hours->admits(PlatformHelper::sharedHelper()->getCurrentHour()))
         clearFlag(kZombieRoadAnnounced);
     else if (!setFlag(kZombieRoadAnnounced))
-        ChatOpenZombieRoad(hourText(hours->close));
+        ChatOpenZombieRoad(OpeningHours::hourText(hours->close));
 }

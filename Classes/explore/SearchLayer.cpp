@@ -2,6 +2,7 @@
 
 #include "Classes/state/DataManager.h"
 #include "Classes/state/QuestManager.h"
+#include "Classes/widgets/Nodes.h"
 #include "Classes/widgets/Popup.h"
 #include "Classes/widgets/StatusBar.h"
 #include "chat/NxChatManager.h"
@@ -41,8 +42,7 @@ void SearchLayer::onEnterStage() {
     DataManager* data = DataManager::sharedManager();
     if (m_bgImage)
         m_bgImage->setFile(backgroundFile());
-    if (m_costLabel)
-        m_costLabel->setText(std::to_string(data->getStaminaForSearch()));
+    nodes::write(m_costLabel, std::to_string(data->getStaminaForSearch()));
     engine::FrameCache::shared().loadSheet("lytResources/ui005.plist");
     m_statusBar = Utils::addStatusBar(this, true);
     if (m_statusBar)
@@ -171,9 +171,4 @@ void SearchLayer::refreshStatus(std::initializer_list<void (StatusBar::*)()> upd
     if (m_statusBar)
         for (auto update : updates)
             (m_statusBar.get()->*update)();
-}
-
-void SearchLayer::showStatusBar(bool shown) {
-    if (m_statusBar)
-        m_statusBar->setVisible(shown);
 }

@@ -70,7 +70,6 @@ private:
     engine::Node* addLayout(const std::string& file, engine::Vec2 place, int z = kSceneryZ);
     void after(float seconds, std::function<void()> step) { timers().once("", seconds, std::move(step)); }
     void refreshStatus(std::initializer_list<void (StatusBar::*)()> updates);
-    void showStatusBar(bool shown);
 
     // ---- Walk
     /// These two tell the player why not.
@@ -95,7 +94,6 @@ private:
     std::vector<QuestList*> entries(const std::string& id = {}) const;
     void removeEndedEntries();
     void showButtons(bool shown);
-    void showTutorialArrow(bool shown);
     /// Gives the screen back to the player after a popup.
     void resume();
 

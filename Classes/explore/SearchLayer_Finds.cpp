@@ -5,13 +5,13 @@
 #include "Classes/state/QuestManager.h"
 #include "Classes/state/Saturate.h"
 #include "Classes/widgets/Effect.h"
+#include "Classes/widgets/Nodes.h"
 #include "Classes/widgets/StatusBar.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/UserDefaults.h"
 #include "engine/render/FrameCache.h"
 #include "framework/KeloUtil.h"
 #include "platform/SoundManager.h"
-#include "platform/Utils.h"
 
 namespace act = engine::act;
 
@@ -59,7 +59,7 @@ void SearchLayer::findAd(engine::Node* walk) {
     after(kAdStarts, [this, walk = engine::Ref<engine::Node>(walk)] {
         removeNode(walk);
         AdmobManager::sharedManager()->showAd(kAdPlacement);
-        showStatusBar(true);
+        nodes::show(m_statusBar, true);
         enableTouch();
     });
     DataManager* data = DataManager::sharedManager();
@@ -69,8 +69,7 @@ void SearchLayer::findAd(engine::Node* walk) {
 void SearchLayer::findEgg() {
     refreshStatus({&StatusBar::updateExpBar, &StatusBar::updateExpLabel, &StatusBar::updateGoldLabel});
     const std::string eggId = DataManager::sharedManager()->getEggIDForCurrentStage();
-    engine::Node* holder =
-        Utils::getChildByTagRecursive(addLayout("effect/effect_egg.lyti", kCentre), kEggHolderTag);
+    engine::Node* holder = nodes::find(addLayout("effect/effect_egg.lyti", kCentre), kEggHolderTag);
     auto* egg = engine::Sprite::fromFile("lytResources/" + eggId.substr(0, eggId.find('_')) + ".png");
     if (holder && egg) {
         egg->setScale(kEggScale);
@@ -154,7 +153,7 @@ void SearchLayer::findQuestItem() {
         popup->setScale(kItemPopupScale);
         auto& frames = engine::FrameCache::shared();
         frames.loadSheet("lytResources/ui007.plist");
-        auto* picture = dynamic_cast<engine::Sprite*>(Utils::getChildByTagRecursive(popup, kItemPictureTag));
+        auto* picture = nodes::find<engine::Sprite>(popup, kItemPictureTag);
         if (picture && frames.contains(target + ".png"))
             picture->setFrameNamed(target + ".png");
         const auto shown = entries(quest);

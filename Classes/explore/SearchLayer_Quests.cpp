@@ -3,6 +3,7 @@
 #include "Classes/explore/QuestList.h"
 #include "Classes/state/DataManager.h"
 #include "Classes/state/QuestManager.h"
+#include "Classes/widgets/Nodes.h"
 #include "Classes/widgets/StatusBar.h"
 #include "engine/actions/Actions.h"
 #include "engine/layout/Layout.h"
@@ -106,7 +107,7 @@ void SearchLayer::showQuestAccept(const std::string& id) {
     if (!popup)
         return resume();
     showButtons(false);
-    showTutorialArrow(false);
+    nodes::show(child(kTutorialArrowTag), false);
     add(popup, kPopupZ);
 }
 
@@ -114,12 +115,12 @@ void SearchLayer::onAccept(std::string id) {
     QuestManager::sharedManager()->startQuest(id);
     removeEndedEntries();
     addNewQuestList(id);
-    showTutorialArrow(true);
+    nodes::show(child(kTutorialArrowTag), true);
     resume();
 }
 
 void SearchLayer::onCancel(std::string /*id*/) {
-    showTutorialArrow(false);
+    nodes::show(child(kTutorialArrowTag), false);
     resume();
 }
 
@@ -163,14 +164,8 @@ void SearchLayer::touchesBegan(const engine::Touches& /*touches*/) {
 }
 
 void SearchLayer::showButtons(bool shown) {
-    for (engine::Node* button : {m_searchBtn.get(), m_backBtn.get()})
-        if (button)
-            button->setVisible(shown);
-}
-
-void SearchLayer::showTutorialArrow(bool shown) {
-    if (engine::Node* arrow = child(kTutorialArrowTag))
-        arrow->setVisible(shown);
+    nodes::show(m_searchBtn, shown);
+    nodes::show(m_backBtn, shown);
 }
 
 void SearchLayer::resume() {

@@ -5,6 +5,7 @@
 #include "Classes/state/QuestManager.h"
 #include "Classes/state/Rolls.h"
 #include "Classes/state/Saturate.h"
+#include "Classes/widgets/Nodes.h"
 #include "Classes/widgets/StatusBar.h"
 #include "engine/actions/Actions.h"
 #include "platform/PlatformHelper.h"
@@ -30,10 +31,6 @@ constexpr Stride kStrides[] = {{0.2f, {-5, 37}},      {0.2f, {-6.5f, -40}},  {0.
                                {0.3f, {-27, -79.5f}}, {0.3f, {-37, -54.5f}}, {0.3f, {-70, -170.5f}}};
 constexpr float kWalkSeconds = 1.7f, kWalkZoom = 2, kWalkFadeSeconds = 0.3f;
 
-std::string hourText(int hour) {
-    return hour <= 11 ? localized("time_am", hour) : localized("time_pm", hour == 12 ? 12 : hour - 12);
-}
-
 int refillPrice() {
     const DataManager* data = DataManager::sharedManager();
     return std::clamp(saturate::multiply(data->getStaminaCostPerLevel(), data->getUserLevel()), kLeastRefillPrice,
@@ -49,7 +46,7 @@ std::string localTimeNow() {
 void SearchLayer::onSearch() {
     if (!m_acceptsInput || !checkOpeningHours() || !checkStamina())
         return;
-    showStatusBar(false);
+    nodes::show(m_statusBar, false);
 
     DataManager* data = DataManager::sharedManager();
     m_adFound = isAdBreakDue();
@@ -71,8 +68,8 @@ bool SearchLayer::checkOpeningHours() {
     if (data->getIsdungeonSelected() || !hours || hours->admits(PlatformHelper::sharedHelper()->getCurrentHour()))
         return true;
     const std::string name = data->getStageName(stageKey());
-    const std::string message =
-        localized("not_open_time_exit", name, hourText(hours->open), hourText(hours->close), name);
+    const std::string message = localized("not_open_time_exit", name, OpeningHours::hourText(hours->open),
+                                          OpeningHours::hourText(hours->close), name);
     NxGameMsgBox::sharedInstance()->show(this, kClosedBox, localized("title_danger"), message, localized("ok"));
     return false;
 }
@@ -150,6 +147,6 @@ void SearchLayer::walkEnded(engine::Node* walk) {
     else
         findFood();
 
-    showStatusBar(true);
+    nodes::show(m_statusBar, true);
     walk->run(act::sequence({act::fadeTo(kWalkFadeSeconds, 0), act::remove()}));
 }

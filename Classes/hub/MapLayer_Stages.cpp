@@ -21,10 +21,6 @@ struct Refusal {
     std::string title, text;
 };
 
-std::string hourText(int hour) {
-    return localized(hour < 12 ? "time_am" : "time_pm", hour > 12 ? hour - 12 : hour);
-}
-
 /// Why the stage may not be entered now, if it may not.
 std::optional<Refusal> refusalFor(int stage) {
     const DataManager* data = DataManager::sharedManager();
@@ -40,7 +36,8 @@ std::optional<Refusal> refusalFor(int stage) {
     const auto hours = OpeningHours::ofStage(row);
     if (hours && !hours->admits(PlatformHelper::sharedHelper()->getCurrentHour()))
         return Refusal{localized("title_danger_area"),
-                       localized("not_open_time_enter", name, hourText(hours->open), hourText(hours->close))};
+                       localized("not_open_time_enter", name, OpeningHours::hourText(hours->open),
+                                 OpeningHours::hourText(hours->close))};
     return std::nullopt;
 }
 

@@ -1,5 +1,7 @@
 #include "Classes/state/OpeningHours.h"
 
+#include "platform/PlatformHelper.h"
+
 std::optional<OpeningHours> OpeningHours::ofStage(const engine::Dictionary* stageRow) {
     constexpr int kAbsent = -1;
     constexpr int kHourUnit = 10000;
@@ -8,4 +10,9 @@ std::optional<OpeningHours> OpeningHours::ofStage(const engine::Dictionary* stag
     if (open == kAbsent || close == kAbsent)
         return std::nullopt;
     return OpeningHours{open / kHourUnit, close / kHourUnit};
+}
+
+std::string OpeningHours::hourText(int hour) {
+    constexpr int kNoon = 12;
+    return localized(hour < kNoon ? "time_am" : "time_pm", hour > kNoon ? hour - kNoon : hour);
 }

@@ -31,7 +31,7 @@ def take(card, reward):
 
 class Cards(PlayTest):
     def prepare(self, *events):
-        self.set_record(exp=1, gold=5, did_receive_elemetal_gift=True, inventory={})
+        self.set_record(exp=1, gold=5, did_receive_elemetal_gift=1, inventory={})
         self.write("service/events.json", list(events))
 
     def test_a_card_of_each_kind_is_granted_once_and_uploaded(self):

@@ -84,7 +84,7 @@ class Explore(PlayTest):
 
     def test_the_review_box_comes_first_and_the_paper_sword_leads_to_the_store(self):
         self.set_defaults(go_review=True, go_buy_paper=True)
-        self.play(TO_STAGE + "until text Having fun?\nanswer 0\n" + LEAVE + RETURN + """
+        self.play(TO_STAGE + "until text A kind review\nanswer 0\n" + LEAVE + RETURN + """
             wait 0.3
             press onClick
             until scene StoreScene
@@ -120,6 +120,7 @@ class Explore(PlayTest):
         self.play(TO_STAGE + WALK + refused + "answer 1\n" + refused + "answer 0\nuntil text enough gold")
         self.assertEqual(self.saved("stamina", "gold"), [4, 40])
 
+        self.set_record(stamina=4)
         self.game_data["setting"]["stamina_cost_per_level"] = 3
         self.play(TO_STAGE + "press onSearch\nuntil text for 10 gold\nanswer 0\nwait 2.5")
         self.assertEqual(self.saved("stamina", "gold"), [10, 30])

@@ -1,18 +1,15 @@
-"""The exploration screen's own pictures: the boots, the quests' furniture and the television of an ad break."""
-from art.kit import ink
+"""The exploration screen's own pictures: the boot, the quests' furniture and the television of an ad break."""
+from art.kit import ink, panels
 
 
-def boot(color):
-    leather = "M14,12 h38 v36 q32,2 36,24 v8 h-76 q-3,-30 2,-68Z"
-    return [ink.shape(leather, color, inside=[ink.fill(ink.ellipse(82, 76, 24, 28), ink.tint(color, 0.3))]),
-            ink.shape(ink.box(8, 76, 84, 14, 7), ink.DARK_WOOD, depth=3, shine=0),
-            ink.shape(ink.box(8, 4, 50, 18, 9), ink.CREAM, depth=4),
-            ink.line("M40,32 h11 M40,42 h11 M47,54 l8,-6", ink.CREAM, 4)]
-
-
-def boots():
-    return ink.svg(132, 124, ink.group(boot(ink.shade(ink.ORANGE)), at=(28, 20), rotate=-14, scale=0.92),
-                   ink.group(boot(ink.ORANGE), at=(10, 24), rotate=3))
+def boot():
+    """A winged walking boot."""
+    leather = "M44,22 h42 v34 q38,0 42,28 v10 h-88 q-2,-36 4,-72Z"
+    wing = [ink.shape(ink.leaf(60, 68, x, y, 0.34), ink.WHITE, 3.5, 3) for x, y in ((12, 72), (5, 48), (14, 24))]
+    return ink.svg(140, 116, ink.shape(leather, ink.ORANGE, inside=[ink.fill(ink.ellipse(124, 88, 24, 30), ink.GOLD)]),
+                   ink.shape(ink.box(36, 90, 97, 16, 8), ink.DARK_WOOD, depth=3, shine=0),
+                   ink.shape(ink.box(38, 8, 55, 20, 10), ink.CREAM, depth=4),
+                   ink.line("M73,40 h11 M73,51 h11 M82,66 l8,-7", ink.CREAM, 4), wing, panels.stud(58, 67, 7))
 
 
 def note():
@@ -61,6 +58,6 @@ def telly():
 
 
 def art():
-    for name, draw in {"explore_boots": boots, "explore_telly": telly, "quest_note": note, "quest_bubble": bubble,
+    for name, draw in {"explore_boot": boot, "explore_telly": telly, "quest_note": note, "quest_bubble": bubble,
                        "quest_stump": stump, "quest_medal": medal}.items():
         yield f"ui005/{name}.png", draw()
