@@ -46,23 +46,23 @@ int goldOf(const std::string& key) {
     return tree::getInt(rowOf(key), "gold");
 }
 
-Goods grant(const std::string& key) {
+bool grant(const std::string& key) {
     DataManager* data = DataManager::sharedManager();
     if (key.find("gold") != std::string::npos) {
         if (goldOf(key) <= 0)
-            return Goods::None;
+            return false;
         data->gainGold(goldOf(key));
-        return Goods::Gold;
+        return true;
     }
     const auto pack = std::ranges::find(kStonePacks, key, &StonePack::key);
     if (pack == kStonePacks.end())
-        return Goods::None;
+        return false;
     for (int tier = 0; tier < kStoneTiers; ++tier)
         if (pack->stones[tier] > 0)
             data->gainInventoryItem(kStoneItemIds[tier], pack->stones[tier]);
     if (pack->gold > 0)
         data->gainGold(pack->gold);
-    return Goods::Stones;
+    return true;
 }
 
 } // namespace cashItems

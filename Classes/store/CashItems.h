@@ -35,8 +35,7 @@ std::string keyOf(const std::string& productId);
 /// The "gold" of its row.
 int goldOf(const std::string& key);
 
-enum class Goods { None, Gold, Stones };
-/// Adds what the item holds to the player's record, without saving.
-Goods grant(const std::string& key);
+/// Adds what the item holds to the player's record, without saving. False when it holds nothing.
+bool grant(const std::string& key);
 
 } // namespace cashItems

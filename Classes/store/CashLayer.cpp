@@ -66,13 +66,10 @@ void CashLayer::onNxGameIAP_PurchaseProductResult(const NxGameIAPItem* item, NxG
 }
 
 void CashLayer::deliver(const std::string& key) {
-    const cashItems::Goods goods = cashItems::grant(key);
-    if (goods == cashItems::Goods::None) {
+    if (!cashItems::grant(key)) {
         showNotice(localized("iap_failed_msg"));
         return;
     }
-    if (goods == cashItems::Goods::Stones)
-        onStonesGranted();
     confirmDelivery();
     if (m_statusBar)
         m_statusBar->updateAllLables();

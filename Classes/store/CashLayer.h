@@ -49,7 +49,6 @@ protected:
     void loadCashItems();
     /// A cash item has been paid for. The key is empty when the product is none of them.
     virtual void deliver(const std::string& key);
-    virtual void onStonesGranted() {}
     /// Saves what has been granted and tells the player.
     void confirmDelivery();
     static void showNotice(const std::string& message);
