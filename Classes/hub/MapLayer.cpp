@@ -178,6 +178,10 @@ void MapLayer::hideSpinner() {
 
 void MapLayer::setPanelOpen(bool open) {
     m_panelOpen = open;
+    if (open)
+        NxChatManager::HideChatBar();
+    else
+        NxChatManager::ShowChatBar();
     if (m_statusBar)
         m_statusBar->updateTimeLabelPos(!open);
     // These buttons lie beneath the panels, and would take the touches of the rows that cover them.
@@ -205,7 +209,7 @@ void MapLayer::onOtherApp() {
 }
 
 void MapLayer::onBackBtnClicked() {
-    if (closeDungeonMenu() || closeAchievements())
+    if (closeDungeonMenu() || closeAchievements() || NxChatManager::OnBackBtn())
         return;
     for (const auto& node : children())
         if (auto* dialog = dynamic_cast<Dialog*>(node.get()))

@@ -21,6 +21,9 @@ constexpr const char* kAchievementsReportedKey = "update_achievement_for_service
 constexpr uint8_t kLinkedOpacity = 178;
 constexpr int kLinkRewardGold = 3000;
 
+/// The stored user id outlives a logout, so without this every return to the hub would ask for a login again.
+bool loginRefusedThisRun = false;
+
 } // namespace
 
 void MapLayer::showAccountLinked(bool linked) {
@@ -38,6 +41,8 @@ void MapLayer::resumeAccountLink() {
     if (facebook->isSessionActive()) {
         facebook->fetchUserDetail();
         showAccountLinked(true);
+    } else if (loginRefusedThisRun) {
+        return;
     } else {
         facebook->performLogin(false);
     }
@@ -60,6 +65,7 @@ void MapLayer::onFacebook() {
 }
 
 void MapLayer::fbLoginCallback(bool ok, const std::string& message) {
+    loginRefusedThisRun = !ok;
     if (ok) {
         showAccountLinked(true);
         engine::UserDefaults::shared().setBool(kAchievementsReportedKey, false);

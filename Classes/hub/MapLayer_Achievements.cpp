@@ -41,6 +41,7 @@ void MapLayer::onAchievement() {
     panel->add(table, 0, kTableTag);
     table->reloadData();
 
+    NxChatManager::HideChatDialog();
     setPanelOpen(true);
 }
 

@@ -70,7 +70,7 @@ void MapLayer::setMapScrolling(const KeloScrollView* view, bool scrolling) {
 }
 
 void MapLayer::onStageBtn(int stage) {
-    if (resumeSavedEgg(stage))
+    if (NxChatManager::IsChatDialogVisible() || resumeSavedEgg(stage))
         return;
     if (const auto refusal = refusalFor(stage))
         PlatformHelper::sharedHelper()->showMessegeBox(refusal->title, refusal->text);
@@ -105,7 +105,7 @@ void MapLayer::onZombieRoad() {
 }
 
 void MapLayer::onDungeon() {
-    if (m_panelOpen)
+    if (m_panelOpen || NxChatManager::IsChatDialogVisible())
         return;
     const DungeonMenu::Listener listener{.onPick = [this](int dungeon) { switchToDungeon(dungeon); },
                                          .onClose = [this] { closeDungeonMenu(); }};

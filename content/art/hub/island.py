@@ -1,6 +1,6 @@
 """The stage map: one long island with a region to a stage, and a road through them all.
 
-STOPS are where the stage buttons stand; ui/ui_map_contents.lyti has the same places, with y counted upward.
+ui/ui_map_contents.lyti, which counts y upward, puts a stage button on each of STOPS and a monster in each of CLEARINGS.
 """
 import math
 import random
@@ -22,7 +22,7 @@ CLIFF = 26
 ROAD = [(270, 360), (330, 440), (262, 500), (182, 550), (175, 630), (270, 676), (370, 640), (480, 676), (566, 610),
         (560, 520), (680, 446), (770, 470), (846, 440), (930, 400), (990, 490), (918, 570), (940, 650), (1010, 690)]
 RIVER = [(470, 330), (452, 390), (470, 450), (420, 510), (368, 560), (348, 630), (342, 700), (326, 790)]
-SKY_STEPS = ((1206, 548), (1240, 520), (1222, 492))
+CLEARINGS = ((160, 455), (412, 615), (604, 385), (1072, 400), (866, 685))
 
 
 def _curve(points, steps=8):
@@ -97,7 +97,7 @@ def _ground(regions):
     pond = ellipse(474, 326, 46, 22)
     water = [[line(river, color, width), fill(pond, color, outline=width - 17, ink=color)]
              for color, width in (("#3f9470", 30), ("#4fc8ec", 23))]
-    water += [line(river, "#b5f0ff", 4, .8, "14 26"), line("M452,324 q8,-6 16,0 q8,-6 16,0", WHITE, 2.5, .8)]
+    water += [put(line("M-7,0 q3.5,-4 7,0 q3.5,-4 7,0", WHITE, 2, .8), x, y) for x, y in _curve(RIVER, 2) + [(496, 322)]]
     return [cliff, cracks, clip(top, patches, water, line(top, WHITE, 14, .3)), line(top, "#5a3a4a", 4)]
 
 
@@ -116,6 +116,12 @@ def _peak(x, y, w, h, color):
     return [line(ridge, "#56589f", 6), body, fill(puff(x, y + 3, w, 7, 16), "#f5f9ff")]
 
 
+def _pyramid():
+    courses = line("M-80,-20 H80 M-80,-42 H80 M-80,-64 H80 M-80,-86 H80", "#a85a34", 2, .45)
+    return solid(poly([(-76, 0), (0, -112), (76, -4), (26, 10)], 4), "#ffe09a", 0, [
+        fill(poly([(0, -112), (80, -4), (26, 12)]), "#d9854a"), courses, fill(box(-24, -24, 17, 30, 7), "#6a3a3c")])
+
+
 def _volcano():
     cone = "M-118,0 Q-66,-40 -36,-136 H36 Q66,-40 118,0 Q0,34 -118,0Z"
     flow = ("M-44,-140 H44 L42,-112 Q32,-104 36,-78 Q28,-64 20,-80 Q16,-104 8,-98 Q2,-60 16,-30 Q26,-4 14,24 H-6 "
@@ -131,8 +137,8 @@ def _landmarks():
     return [(x, y, clear, put(prop, x, y, scale)) for prop, x, y, scale, clear in (
         (props.windmill(sails=False), 402, 316, .56, 50), (props.fence(), 400, 420, .42, 34),
         (plants.toadstool(), 62, 650, .46, 44), (props.lighthouse(), 604, 722, .5, 30),
-        (props.pyramid(), 690, 326, .5, 76), (props.pyramid("#eab060"), 766, 344, .3, 44),
-        (props.snowman(), 1052, 474, .42, 28), (_volcano(), 1178, 700, 1, 104))] + [
+        (_pyramid(), 696, 322, .9, 76), (_pyramid(), 768, 352, .52, 44),
+        ([], 1178, 570, 1, 40), (props.snowman(), 1052, 474, .42, 28), (_volcano(), 1178, 688, .92, 104))] + [
         (x, y, w * .8, _peak(x, y, w, h, color)) for x, y, w, h, color in (
             (868, 306, 66, 88, "#a9b8f2"), (962, 296, 92, 116, "#86a8ec"), (1052, 344, 62, 100, "#b5b2f2"))]
 
@@ -141,7 +147,7 @@ def _scatter(rng, regions):
     """The litter and the props of every region, clear of the road, the river, the buttons and each other."""
     ways = _curve(ROAD) + _curve(RIVER) + [(450, 326), (500, 326)]
     shore = _curve(COAST + COAST[:1])
-    standing, litter, taken = _landmarks(), [], []
+    standing, litter, taken = _landmarks() + [(x, y + dy, 30, []) for x, y in CLEARINGS for dy in (0, 36)], [], []
     for _ in range(2600):
         x, y = spot = rng.uniform(0, WIDTH), rng.uniform(200, 800)
         if not _inside(spot, COAST) or _near(spot, shore, 16) or _near(spot, ways, 28):
@@ -149,7 +155,7 @@ def _scatter(rng, regions):
         region = next((r for r in reversed(regions) if _inside(spot, r[0])), None)
         if not region:
             continue
-        behind_button = any(abs(x - sx) < 104 and -30 < y - sy < 140 for sx, sy in STOPS)
+        behind_button = any(abs(x - sx) < 104 and -30 < y - sy < 176 for sx, sy in STOPS)
         crowded = any(math.dist(spot, (px, py)) < clear + 20 for px, py, clear, _ in standing)
         if not (behind_button or crowded or _near((x, y - 30), ways, 26)):
             prop, scale = rng.choice(region[2])
@@ -170,7 +176,6 @@ def _cloud_garden():
     return [glow(x, y - 30, 220, "#fff6e0", .7), rainbow, put(props.sky_island([]), x, y + 4, .95),
             put(props.castle("#fff8ec", GOLD), x + 6, y - 40, .5), put(plants.tree("#ffa8c8", WHITE), x - 82, y, .3),
             put(plants.tree("#ffd86a", PINK), x + 84, y, .27), banks,
-            [put(props.cloud_bank(), sx, sy + 20, .3) for sx, sy in SKY_STEPS],
             [sparkle(x + dx, y + dy, r, YELLOW) for dx, dy, r in ((-96, -120, 9), (84, -150, 11), (-40, -176, 7))]]
 
 

@@ -22,7 +22,7 @@ def dungeon_panel():
 
 def dungeon_row(scene, boss):
     """A strip of the dungeon, darkened on the right for its name, with its boss looking out."""
-    dusk = ink.linear((.15, "#24122a", 0), (.45, "#24122a", .62), (1, "#24122a", .72), to=(1, 0))
+    dusk = ink.linear((.15, "#24122a", 0), (.45, "#24122a", .42), (1, "#24122a", .5), to=(1, 0))
     return ink.svg(564, 151, ink.group(ink.fill(ROW, ink.INK, .5), at=(0, 6)),
                    ink.clip(ROW, put(scene, 0, -290, .9), ink.fill(ROW, dusk), ink.glow(92, 76, 100, ink.CREAM, .55),
                             put(boss, 14, 0, 1.2)),
@@ -32,7 +32,7 @@ def dungeon_row(scene, boss):
 def achievement_row_rim():
     """Drawn over the row and its dimmer, whose square corners it hides."""
     rim = ink.box(9, 7, 560, 91, 14)
-    return ink.svg(578, 107, ink.line(rim, width=11), ink.line(rim, ink.TAN, 5))
+    return ink.svg(578, 107, ink.line(rim, width=12), ink.line(ink.box(11.5, 9.5, 555, 86, 11.5), "#fffcf0", 10))
 
 
 def goal_icon(symbol, color):

@@ -9,18 +9,19 @@ STAGES_ON_MAP = range(1, 8)
 
 
 def stage_button(stage, locked):
-    """The stage's egg in a medallion, over a blank name board."""
+    """The stage's egg in a medallion, over a blank name board and a tray for its stars."""
     colors = ink.STAGES[stage]
     window = ink.ellipse(100, 62, 46)
     view = [ink.fill(window, ink.radial(ink.WHITE, colors.sky)), ink.rays(100, 62, 60, opacity=.8),
             ink.fill(ink.ellipse(100, 118, 70, 32), colors.main), ink.shadow(100, 97, 24),
             put(whole_egg(stage, False), 100, 62, .27)]
     return ink.svg(
-        200, 160, ink.shadow(100, 148, 92, 11, .25),
+        200, 200, ink.fill(ink.box(15, 130, 170, 56, 18), ink.INK, .8),
         ink.shape(ink.ellipse(100, 62, 57), ink.GREY if locked else ink.GOLD, depth=5),
         ink.clip(window, haze(view, "#6f6488", .55) if locked else view), ink.line(window, width=3.5),
         ink.gloss(66, 23, 9, 3, -42),
-        ink.group(panels.plank(196, 52, "#8f8098" if locked else ink.WOOD), at=(2, 104)),
+        ink.shape(ink.box(4, 106, 192, 44, 14), "#9a8ca6" if locked else "#c98548", 4, 5, .3,
+                  ink.line("M20,118 h50 M120,138 h60 M96,116 h24", ink.INK, 2, .14)),
         locked and icons.icon("lock", 100, 62, 64))
 
 
@@ -38,7 +39,7 @@ def art():
         yield f"map_btn_001/map_btn_stage0{stage}.png", stage_button(stage, False)
         yield f"map_btn_001/map_btn_stage0{stage}_lock.png", stage_button(stage, True)
     yield "ui001/map_star.png", ink.svg(34, 34, ink.shape(ink.star(17, 18, 16), ink.GOLD, 3, 3))
-    yield "ui001/map_star_gray.png", ink.svg(34, 34, ink.shape(ink.star(17, 18, 16), "#b5aec2", 3, 3, .2))
+    yield "ui001/map_star_gray.png", ink.svg(34, 34, ink.shape(ink.star(17, 18, 16), "#948aa6", 3, 3, .2))
     yield "ui001/tutorial_arrow.png", arrow()
     yield "map_btn_001/map_zombie_road.png", zombie_pumpkin()
     yield "map_btn_001/map_badge.png", ink.svg(44, 44, ink.shape(ink.ellipse(22, 22, 19), ink.RED, 3.5, 4))

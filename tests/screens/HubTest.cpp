@@ -1,0 +1,117 @@
+#include "Classes/app/Screens.h"
+#include "Classes/hub/MapLayer.h"
+#include "Classes/hub/StageListCell.h"
+#include "Classes/state/DataManager.h"
+#include "Classes/widgets/Nodes.h"
+#include "engine/render/FrameCache.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/HostFixture.h"
+
+#include <fstream>
+
+using namespace engine;
+
+namespace {
+
+TEST(MapStars, FollowTheShareOfMonstersFound) {
+    const struct {
+        int collected, total, stars;
+    } cases[] = {{0, 12, 0}, {1, 12, 1}, {2, 12, 2},  {3, 12, 2}, {3, 10, 3}, {7, 12, 3},
+                 {6, 10, 4}, {9, 10, 4}, {10, 10, 5}, {1, 1, 5},  {0, 0, 5}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Map::litStars(c.collected, c.total), c.stars) << c.collected << " of " << c.total;
+}
+
+class Hub : public EngineFixture, public TestHost {
+protected:
+    Hub() {
+        useShippedResources();
+        std::ifstream file(buildFolder() + "/resources/game-data.json");
+        m_data->parseGameDataFromJSON({std::istreambuf_iterator<char>(file), {}});
+        m_data->loadUserData("");
+        m_data->receiveElementalGiftCompleted();
+    }
+
+    MapLayer* enterHub() {
+        screens::go(screens::mapScene, screens::Transition::None);
+        step(2);
+        return MapLayer::sharedLayer();
+    }
+
+    static bool shows(Node* node, const std::string& frameName) {
+        if (auto* button = dynamic_cast<Button*>(node))
+            node = button->face();
+        return dynamic_cast<Sprite&>(*node).frame() == FrameCache::shared().frame(frameName);
+    }
+
+    DataManager* m_data = DataManager::sharedManager();
+};
+
+TEST_F(Hub, AMergeOpensLocksAndLightsStars) {
+    MapLayer* hub = enterHub();
+    Node* stage2 = nodes::find<Map>(hub, 993)->child(2);
+    EXPECT_TRUE(shows(stage2, "map_btn_stage02_lock.png"));
+    EXPECT_TRUE(shows(nodes::find(hub, 10005), "map_star_gray.png"));
+
+    m_data->setUserLevel(5);
+    m_data->gainMonster("m13");
+    hub->mergeServerDataCompleted();
+    EXPECT_TRUE(shows(stage2, "map_btn_stage02.png"));
+    EXPECT_TRUE(shows(nodes::find(hub, 10005), "map_star.png"));
+    EXPECT_TRUE(shows(nodes::find(hub, 10006), "map_star_gray.png"));
+}
+
+TEST_F(Hub, AMovingMapTakesNoPresses) {
+    MapLayer* hub = enterHub();
+    Map* map = nodes::find<Map>(hub, 993);
+    auto& lockedStage = dynamic_cast<Button&>(*map->child(2));
+    touchDown({500, 480});
+    touchMove({450, 480});
+    lockedStage.activate();
+    EXPECT_TRUE(dialogs().empty());
+
+    touchUp({450, 480});
+    wait(2);
+    lockedStage.activate();
+    EXPECT_EQ(dialogs().size(), 1u);
+}
+
+TEST_F(Hub, ASharedPostEarnsAStone) {
+    MapLayer* hub = enterHub();
+    hub->fbPostWallCompleted(false);
+    hub->fbPostWallCompleted(true);
+    EXPECT_EQ(tree::getInt(m_data->getInventoryItems(), "i2001"), 1);
+    EXPECT_EQ(dialogs().size(), 1u);
+}
+
+TEST_F(Hub, UserDetailsWithoutATokenRegisterNothingAndEndTheWait) {
+    MapLayer* hub = enterHub();
+    hub->showSpinner();
+    hub->fbUserDetailCallback(true, FacebookUser(FBUserRaw{.id = "7"}));
+    findButtons(*hub, "onGameCenter").at(0)->activate();
+    EXPECT_TRUE(calls("playerRegisterToFacebook").empty());
+    EXPECT_EQ(calls("showGameCenter").size(), 1u);
+}
+
+TEST_F(Hub, TheBareSharedLayerGivesWayToARealHub) {
+    MapLayer* bare = MapLayer::sharedLayer();
+    bare->updateInviteCount();
+    EXPECT_FALSE(bare->isOnStage());
+    EXPECT_TRUE(enterHub()->isOnStage());
+}
+
+TEST_F(Hub, AStageRowReplacesItsMonstersAndFadesTheUncollected) {
+    m_data->gainMonster("m2");
+    const Ref<StageListCell> row = create<StageListCell>();
+    row->setMonsters({"m4", "m5", "m6"}, false, "");
+    row->setMonsters({"m1", "m2"}, true, "m3_i.png");
+
+    const auto& pictures = row->children(); // the head, then a frame, a monster and a pin for each
+    ASSERT_EQ(pictures.size(), 7u);
+    EXPECT_TRUE(shows(pictures[0], "m3_m.png"));
+    EXPECT_EQ(pictures[2]->position(), Vec2(-128, 2));
+    EXPECT_EQ(pictures[2]->opacity(), 76);
+    EXPECT_EQ(pictures[5]->opacity(), 255);
+}
+
+} // namespace
