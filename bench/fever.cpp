@@ -3,6 +3,7 @@
 #include "Classes/app/Screens.h"
 #include "Classes/state/DataManager.h"
 #include "Classes/widgets/FeverGauge.h"
+#include "bench/support/Launch.h"
 #include "bench/support/Measure.h"
 #include "bench/support/SpriteScene.h"
 #include "engine/scene/Director.h"
@@ -11,8 +12,6 @@
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
-#include <filesystem>
-#include <unistd.h>
 
 using namespace bench;
 using Phase = engine::TouchDispatcher::Phase;
@@ -51,32 +50,13 @@ std::vector<double> timeFever(DesktopGame& game) {
     return times;
 }
 
-bool measure(const std::string& dataDir) {
-    Options options;
-    options.dataDir = dataDir;
-    options.chatHost = "127.0.0.1:1";
-    options.headless = true;
-    options.seed = 1;
-    std::string error;
-    const auto game = DesktopGame::start(options, error);
-    if (!game) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return false;
-    }
-    Player player(*game);
-    player.untilScene("IntroScene");
-    player.wait(6.1);
-    player.press("onStart");
-    player.untilScene("MapScene");
-    player.dismiss();
-    game->setAlwaysFilling(true);
-
+bool measure(DesktopGame& game) {
     // In turns, so that a change in the machine's load falls on both.
     std::vector<double> sdl, fever;
     for (int round = 0; round < kRounds; ++round) {
         sdl.push_back(percentile(spritescene::timeWithSdl(), 0.5));
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT); // the end of that window is not the game's
-        const std::vector<double> times = timeFever(*game);
+        const std::vector<double> times = timeFever(game);
         fever.insert(fever.end(), times.begin(), times.end());
     }
     if (fever.empty()) {
@@ -93,8 +73,5 @@ bool measure(const std::string& dataDir) {
 } // namespace
 
 int main() {
-    const auto dataDir = std::filesystem::temp_directory_path() / ("quimbo-fever-" + std::to_string(getpid()));
-    const bool measured = measure(dataDir);
-    std::filesystem::remove_all(dataDir);
-    return measured ? EXIT_SUCCESS : EXIT_FAILURE;
+    return measureFromHub(measure);
 }

@@ -3,10 +3,9 @@
 #include "Classes/collection/CollectionLayer.h"
 #include "Classes/collection/MonsterArt.h"
 #include "Classes/state/DataManager.h"
+#include "Classes/widgets/Nodes.h"
 #include "chat/NxChatManager.h"
-#include "engine/render/Sprite.h"
 #include "platform/SoundManager.h"
-#include "platform/Utils.h"
 
 namespace {
 
@@ -42,11 +41,12 @@ void EvolutionResultView::setMonsterID(const std::string& currentId, const std::
 
     const int lit = starsForEvolving(data->getMonsterInfo(currentId));
     for (int i = 0; i < kStars; ++i)
-        Utils::getChildByTagRecursive(this, kFirstStarTag + i)->setOpacity(i < lit ? 255 : 0);
+        if (Node* star = nodes::find(this, kFirstStarTag + i))
+            star->setOpacity(i < lit ? 255 : 0);
 }
 
 void EvolutionResultView::showPicture(int tag, const std::string& uid) {
-    if (auto* picture = dynamic_cast<engine::Sprite*>(Utils::getChildByTagRecursive(this, tag)))
+    if (auto* picture = nodes::find<engine::Sprite>(this, tag))
         picture->setFile(monsterArt::pictureFile(uid));
 }
 

@@ -5,12 +5,13 @@
 #include "Classes/collection/MonsterArt.h"
 #include "Classes/collection/MonsterDetailView.h"
 #include "Classes/state/DataManager.h"
+#include "Classes/widgets/Nodes.h"
 #include "engine/layout/Layout.h"
 #include "engine/render/FrameCache.h"
 #include "platform/PlatformHelper.h"
-#include "platform/Utils.h"
 #include "platform/services/NxGameWebLog.h"
 
+#include <algorithm>
 #include <cctype>
 
 using namespace engine;
@@ -53,6 +54,7 @@ void EvolutionView::bindLayout(Bindings& b) {
     b.member("m_labelMonsterCount", m_labelMonsterCount);
     for (int tier = 0; tier < kStoneTiers; ++tier)
         b.member(strutil::format("m_labelTier%d", tier + 1), m_labelTiers[tier]);
+    b.member("m_stoneRow", m_stoneRow);
     b.member("m_evolutionBtn", m_evolutionBtn);
     b.selector("onClose", this, &EvolutionView::onClose);
     b.selector("onEvolution", this, &EvolutionView::onEvolution);
@@ -91,6 +93,18 @@ void EvolutionView::initView() {
     addBadge(&monster(), {260, 655});
     addBadge(DataManager::sharedManager()->getMonsterInfo(evolvedId), {560, 655});
     updateLabelsAndState();
+    centreStones();
+}
+
+void EvolutionView::centreStones() {
+    float sum = 0;
+    int shown = 0;
+    for (const Node* stone : m_stoneRow->children()) {
+        sum += stone->isVisible() ? stone->position().x : 0;
+        shown += stone->isVisible();
+    }
+    for (Node* stone : m_stoneRow->children())
+        stone->setX(stone->position().x - sum / std::max(shown, 1));
 }
 
 Label& EvolutionView::priceLabel() {
@@ -125,7 +139,7 @@ void EvolutionView::updateLabelsAndState() {
         const int needed = needs.stones[tier];
         count(*m_labelTiers[tier], tree::getInt(data->getInventoryItems(), kStoneIds[tier]), needed, kStonesShort);
         m_labelTiers[tier]->setVisible(needed > 0);
-        Utils::getChildByTagRecursive(this, kFirstStoneTag + tier)->setVisible(needed > 0);
+        nodes::show(m_stoneRow->child(kFirstStoneTag + tier), needed > 0);
     }
 }
 

@@ -36,6 +36,7 @@ private:
     engine::Label& priceLabel();
     /// Colours the label, and notes the shortage, by whether `held` is enough.
     void compare(engine::Label& label, int held, int needed, Shortage shortage);
+    void centreStones();
     void offerPurchase(int box, const char* messageKey);
     void onEvolution();
     void onElemental();
@@ -45,6 +46,7 @@ private:
     engine::Ref<engine::Sprite> m_currImage, m_evolvedImage;
     engine::Ref<engine::Label> m_labelMonsterCount;
     std::array<engine::Ref<engine::Label>, kStoneTiers> m_labelTiers;
+    engine::Ref<engine::Node> m_stoneRow;
     engine::Ref<engine::MenuItem> m_evolutionBtn;
 
     std::string m_monsterId;

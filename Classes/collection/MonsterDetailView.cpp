@@ -37,6 +37,7 @@ void MonsterDetailView::bindLayout(engine::Bindings& b) {
     b.member("m_badge", m_badge);
     b.member("m_hearts", m_hearts);
     b.member("m_crown", m_crown);
+    b.member("m_evolvedSeal", m_evolvedSeal);
     b.member("m_sellBtn", m_sellBtn);
     b.member("m_feedBtn", m_feedBtn);
     b.member("m_leaderBtn", m_leaderBtn);
@@ -112,6 +113,7 @@ void MonsterDetailView::reload() {
     offer(*m_evolutionBtn, !monster().isEvolved() && monster().getEvolutionResult() != "None");
     if (monster().isEvolved())
         m_evolutionBtn->setOpacity(0);
+    m_evolvedSeal->setVisible(monster().isEvolved());
     updateLables();
 }
 

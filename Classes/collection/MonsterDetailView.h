@@ -83,7 +83,7 @@ private:
     engine::Ref<engine::Label> m_mentionLabel, m_levelLabel, m_nameLabel, m_weightLabel, m_heightLabel, m_hpLabel,
         m_mpLabel, m_atkLabel, m_defLabel, m_foodLabel, m_reqFoodLabel;
     engine::Ref<engine::Sprite> m_monsterImg, m_habitat, m_badge;
-    engine::Ref<engine::Node> m_hearts, m_crown;
+    engine::Ref<engine::Node> m_hearts, m_crown, m_evolvedSeal;
     engine::Ref<engine::MenuItem> m_sellBtn, m_feedBtn, m_leaderBtn, m_backBtn, m_evolutionBtn;
 
     engine::Ref<Effect> m_feedEffect;

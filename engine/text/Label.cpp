@@ -99,7 +99,9 @@ void Label::draw(Renderer& renderer) {
     const Vec2 density = surfaceDensity * (settled ? std::clamp(zoom, kSmallestZoom, kLargestZoom) : 1);
     const bool blurred =
         settled && !(isNear(density.x, m_paintedDensity.x) && isNear(density.y, m_paintedDensity.y));
-    if (!m_painted || blurred || ink != m_paintedColor)
+    // One that rested small, as before a pop-in, must not stay coarse while it grows.
+    const bool outgrown = m_paintedDensity.x < density.x && m_paintedDensity.x * 1.25f < surfaceDensity.x * zoom;
+    if (!m_painted || blurred || outgrown || ink != m_paintedColor)
         paint(ink, density);
     if (m_texture)
         renderer.drawRect({m_texture, shader()},

@@ -96,6 +96,7 @@ def art():
     yield "ui002/monster_infor_heart_line.png", svg(56, 56, empty_heart())
     for name, picture in (("height", ruler()), ("weight", weight()), ("mp", mana())):
         yield f"ui002/monster_infor_{name}.png", svg(52, 52, picture)
+    yield "ui002/monster_infor_bubble.png", svg(474, 108, group(panels.bubble(474, 108, 290), at=(474, 0), flip=True))
     yield "ui002/evolution_card_from.png", svg(230, 230, portrait_card("#bfe8ff"))
     yield "ui002/evolution_card_to.png", svg(230, 230, portrait_card(YELLOW))
     yield "ui002/evolution_plate.png", svg(64, 44, fill(box(1, 1, 62, 42, 20), "#22102a"))
