@@ -13,6 +13,7 @@ constexpr const char* kButtonsIn = "out";
 void QuestPopup::bindLayout(engine::Bindings& b) {
     QuestNode::bindLayout(b);
     b.member("m_monsterImage", m_monsterImage);
+    b.selector("onSkip", this, &QuestPopup::skip);
 }
 
 void QuestPopup::setQuestID(std::string id) {

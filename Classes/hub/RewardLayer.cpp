@@ -4,6 +4,7 @@
 #include "Classes/state/DataManager.h"
 #include "Classes/state/Rolls.h"
 #include "Classes/widgets/Nodes.h"
+#include "engine/core/Log.h"
 #include "engine/render/FrameCache.h"
 #include "framework/KeloUtil.h"
 #include "platform/PlatformHelper.h"
@@ -35,6 +36,10 @@ void swapEntries(engine::Array* list, int a, int b) {
 }
 
 } // namespace
+
+RewardLayer::~RewardLayer() {
+    engine::log::debug("hub", "~RewardLayer");
+}
 
 void RewardLayer::bindLayout(engine::Bindings& b) {
     for (int i = 0; i < kCardCount; ++i)

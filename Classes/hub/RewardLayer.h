@@ -11,6 +11,8 @@
 /// when the hub has claimed the event, and is then put on the card that was taken.
 class RewardLayer : public engine::Layer, public engine::LayoutBindable, public engine::TimelineDelegate {
 public:
+    ~RewardLayer() override;
+
     /// Whether an event's "desc" offers a kind of reward that the cards know.
     static bool isValidData(const engine::Dictionary* desc) { return rewardEvent::kindOf(desc).has_value(); }
 

@@ -82,13 +82,18 @@ class Explore(PlayTest):
         self.assertEqual(self.saved("gold", "level"), [150, 2])
         self.assertFalse(self.read("defaults.json")["go_buy_paper"])
 
-    def test_the_review_box_comes_first_and_the_paper_sword_leads_to_the_store(self):
-        self.set_defaults(go_review=True, go_buy_paper=True)
-        self.play(TO_STAGE + "until text A kind review\nanswer 0\n" + LEAVE + RETURN + """
-            wait 0.3
-            press onClick
-            until scene StoreScene
-        """)
+    def test_the_paper_sword_leads_to_the_store_unless_it_is_owned(self):
+        self.set_defaults(go_buy_paper=True)
+        self.play(TO_STAGE + "wait 0.3\npress onClick\nuntil scene StoreScene")
+
+        self.set_record(boughtItems=["i1", "i2"])
+        self.set_defaults(go_buy_paper=True)
+        self.play(TO_STAGE + WALK)
+        self.assertEqual(self.saved("gold"), [40])
+
+    def test_reaching_level_ten_asks_once_for_a_review(self):
+        self.set_record(level=9, exp=self.game_data["level"][8]["exp_next"] - 1)
+        self.play(TO_STAGE + WALK + "wait 1.5\n" + LEAVE + RETURN + "until text A kind review\nanswer 0\n" + LEAVE + RETURN)
         self.assertEqual(len(self.boxes("review")), 1)
 
     def test_a_new_day_ends_the_quests_and_says_so_once_on_the_next_entry(self):
