@@ -26,6 +26,23 @@ install_groups() {
         "$root/tools/packages.txt")
 }
 
+# Installs the locked npm packages of a folder, and Node itself, unless they are there.
+install_node_packages() {
+    local folder=$root/$1
+    local stamp=$folder/node_modules/.installed-lock.json
+    # Asked for by command, since a Node from elsewhere brings its own npm and conflicts with Debian's.
+    command -v node >/dev/null || install_packages nodejs || return
+    cmp -s "$folder/package-lock.json" "$stamp" && return
+    command -v npm >/dev/null || install_packages npm || return
+    (
+        flock 9
+        cmp -s "$folder/package-lock.json" "$stamp" && exit
+        say "Installing the npm packages of $1"
+        cd "$folder" && npm ci --fetch-retries=0 --fetch-timeout=20000 --loglevel=error >&2 </dev/null &&
+            cp package-lock.json "$stamp"
+    ) 9<"$folder/package.json"
+}
+
 configure() {
     local output
     output=$(cmake -S "$root" --preset "$1" 2>&1) || { say "$output"; return 1; }

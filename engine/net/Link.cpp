@@ -160,8 +160,11 @@ void Link::respond() {
 }
 
 bool Link::write() {
-    if (m_outgoing.empty())
+    if (m_outgoing.empty()) {
+        if (m_closing)
+            lws_close_reason(m_socket, LWS_CLOSE_STATUS_NORMAL, nullptr, 0);
         return !m_closing;
+    }
     std::string frame = std::move(m_outgoing.front());
     m_outgoing.pop_front();
     if (!m_outgoing.empty() || m_closing)

@@ -111,8 +111,4 @@ std::string heartbeatPacket(Protocol protocol) {
     return protocol == Protocol::V09 ? "2::" : "3";
 }
 
-std::string disconnectPacket(Protocol protocol) {
-    return protocol == Protocol::V09 ? "0::" : "41";
-}
-
 } // namespace engine::net

@@ -36,6 +36,5 @@ std::string eventPacket(Protocol protocol, const std::string& framedEvent);
 std::string pingPacket(Protocol protocol, unsigned serial);
 /// The answer to the server's own `Heartbeat`.
 std::string heartbeatPacket(Protocol protocol);
-std::string disconnectPacket(Protocol protocol);
 
 } // namespace engine::net

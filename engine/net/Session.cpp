@@ -66,9 +66,8 @@ void Session::sendEvent(const std::string& framedEvent) {
         m_link->send(eventPacket(m_protocol, framedEvent));
 }
 
+// No disconnect packet: newer servers would act on it before the events that came just ahead of it.
 void Session::stop() {
-    if (m_link && m_open)
-        m_link->send(disconnectPacket(m_protocol));
     finish(News::Closed, {});
 }
 

@@ -16,7 +16,10 @@ constexpr int kListenerInChild = 3;
 /// -1 on failure.
 int listenOnLoopback(int& port) {
     const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int reuse = 1;
+    setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
     sockaddr_in address{};
+    address.sin_port = htons(port);
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     auto* generic = reinterpret_cast<sockaddr*>(&address);
@@ -31,7 +34,7 @@ int listenOnLoopback(int& port) {
 }
 } // namespace
 
-ChatServer::ChatServer(const std::filesystem::path& folder) {
+ChatServer::ChatServer(const std::filesystem::path& folder, int port) : m_port(port) {
     const int listener = listenOnLoopback(m_port);
     std::error_code ignored;
     const bool installed = std::filesystem::exists(folder / "node_modules/socket.io", ignored);

@@ -10,6 +10,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
+#include "host/desktop/ChatServer.h"
 #include "host/desktop/JavaHost.h"
 #include "host/desktop/Window.h"
 #include "platform/Config.h"
@@ -65,8 +66,9 @@ std::unique_ptr<DesktopGame> DesktopGame::start(const Options& options, std::str
 
 void DesktopGame::launch(const Options& options) {
     UserDefaults::shared().open(std::filesystem::path(options.dataDir) / "defaults.json");
-    if (!options.chatHost.empty())
-        config::setChatHost(options.chatHost);
+    if (options.chatHost.empty())
+        m_chatServer = std::make_unique<ChatServer>(installDir() / "chat-server");
+    config::setChatHost(m_chatServer ? m_chatServer->host() : options.chatHost);
     if (!m_headless) {
         m_window->setIcon("lytResources/icon.png");
         audio::open();

@@ -6,6 +6,7 @@
 
 #include <chrono>
 
+class ChatServer;
 class JavaHost;
 class Window;
 namespace engine {
@@ -51,6 +52,7 @@ private:
     std::unique_ptr<Window> m_window;
     std::unique_ptr<DialogStack> m_dialogs;
     std::unique_ptr<JavaHost> m_host;
+    std::unique_ptr<ChatServer> m_chatServer;
     std::unique_ptr<engine::Application> m_application;
     const bool m_headless, m_wallClock;
     bool m_fills, m_background = false, m_closed = false, m_composing = false;
