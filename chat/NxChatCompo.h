@@ -79,7 +79,8 @@ private:
     static constexpr int kPongTimeoutSec = 10; ///< Also the time allowed for connecting.
     static constexpr int kJoinTimeoutSec = 10;
     static constexpr int kFirstBackoffSec = 2;
-    static constexpr int kWorkerWaitMs = 100;
+    /// A woken worker ends at once unless the machine is busy. Nothing depends on that, so no frame is held for it.
+    static constexpr int kWorkerWaitMs = 1;
 
     explicit NxChatCompo(std::string url) : m_url(std::move(url)) {}
 

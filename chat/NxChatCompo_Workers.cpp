@@ -123,13 +123,11 @@ void NxChatCompo::RetireRecords() {
 
 void NxChatCompo::JoinWorkers(bool onlyEnded) {
     std::erase_if(m_unjoined, [&](const Record& record) {
-        if (onlyEnded && FindRecord(record->client.get()))
-            return false;
-        for (const auto& thread : {record->runThread, record->updateThread}) {
-            if (thread)
-                pthread_join(*thread, nullptr);
+        for (auto* thread : {&record->runThread, &record->updateThread}) {
+            if (*thread && (onlyEnded ? pthread_tryjoin_np : pthread_join)(**thread, nullptr) == 0)
+                thread->reset();
         }
-        return true;
+        return !record->runThread && !record->updateThread;
     });
 }
 

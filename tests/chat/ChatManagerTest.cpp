@@ -1,6 +1,7 @@
 #include "chat/CurrentManager.h"
 #include "engine/text/Utf8.h"
 #include "framework/StringUtil.h"
+#include "framework/strutil.h"
 #include "host/desktop/ChatServer.h"
 #include "tests/chat/ChatFixture.h"
 #include "tests/chat/Peer.h"
