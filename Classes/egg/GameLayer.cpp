@@ -4,6 +4,7 @@
 #include "Classes/widgets/StatusBar.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/FrameCache.h"
+#include "engine/scene/Director.h"
 #include "platform/SoundManager.h"
 #include "platform/Utils.h"
 
@@ -83,9 +84,13 @@ void GameLayer::onExitStage() {
     BaseLayer::onExitStage();
 }
 
+bool GameLayer::isLeaving() {
+    return engine::Director::shared().isChangingScene();
+}
+
 void GameLayer::leave(screens::Factory screen, screens::Transition transition) {
     // The screen lives on through a cross-fade, in which the automatic return or the back key could leave again.
-    if (!std::exchange(m_leaving, true))
+    if (!isLeaving())
         screens::go(screen, transition);
 }
 

@@ -84,7 +84,8 @@ private:
     std::string eggPicture(const char* part = "") const { return "lytResources/" + m_eggId + part + ".png"; }
     /// Null when the layout cannot be read.
     engine::Node* addLayout(const std::string& layout, engine::Vec2 point, int z, int tag = kNoTag);
-    void leave(screens::Factory screen, screens::Transition transition);
+    static bool isLeaving();
+    static void leave(screens::Factory screen, screens::Transition transition);
 
     void initView();
     void updateCount();
@@ -148,7 +149,7 @@ private:
 
     std::string m_eggId;
     int m_hitPoints = 0, m_damage = 0, m_stage = 0, m_tapCount = 0;
-    bool m_rare = false, m_captured = false, m_shaking = false, m_acceptsTouch = true, m_leaving = false;
+    bool m_rare = false, m_captured = false, m_shaking = false, m_acceptsTouch = true;
     /// From the last hit until the catch or the rare egg. An emptied egg cannot be saved, so there is no leaving.
     bool m_hatching = false;
 };

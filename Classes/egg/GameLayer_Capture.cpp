@@ -130,7 +130,7 @@ void GameLayer::showContinueBtn() {
 }
 
 void GameLayer::onContinue() {
-    if (!m_acceptsTouch || m_leaving)
+    if (!m_acceptsTouch || isLeaving())
         return;
     data().setStagePhase(data().getStagePhase() + 1);
     switchToSearch();

@@ -48,7 +48,7 @@ class EggTest(PlayTest):
         self.set_rare_chance(101)
         self.game_data["setting"].update(fever_max_value=5, fever_duration=20)
         self.game_data["level"][0]["exp_next"] = 70
-        self.play(TO_EGG + taps(5) + "until text WARNING!\nuntil text Rare Egg!\n" + taps(3) + f"""
+        self.play(TO_EGG + taps(5) + "until text WARNING!\nuntil text Rare Egg!\nwait 0.7\n" + taps(3) + f"""
             until text {self.game_data["monster"]["data"]["m9"]["first_mention"]}
             until text Continue
             press onContinue
@@ -88,7 +88,7 @@ class EggTest(PlayTest):
 
     def test_a_half_broken_rare_egg_is_resumed(self):
         self.set_rare_chance(101)
-        self.play(TO_EGG + taps(5) + "until text Rare Egg!\n" + taps(1) + "back\nuntil scene MapScene\n")
+        self.play(TO_EGG + taps(5) + "until text Rare Egg!\nwait 0.7\n" + taps(1) + "back\nuntil scene MapScene\n")
         saved = self.uploaded()["playing_game_data"]
         self.assertEqual([saved[key] for key in ("egg_id", "damaged", "stage", "isRare")], ["egg1_rare", 10, 1, 1])
 
