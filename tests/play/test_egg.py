@@ -97,6 +97,7 @@ class EggTest(PlayTest):
         self.assertEqual((self.record()["playing_game_data"], self.record()["exp"]), ({}, 80))
 
     def test_menu_holds_the_egg_and_saves_it_on_the_way_out(self):
+        self.set_defaults(chat_on=True)
         self.play(TO_EGG + taps(1) + """
             press onMenu
             wait 0.3
@@ -105,6 +106,7 @@ class EggTest(PlayTest):
             press onMenuBtn 4
             wait 0.3
             press onClick 2001
+            press onClick 2007
             press onClose
             back
         """ + taps(1) + """
@@ -114,7 +116,7 @@ class EggTest(PlayTest):
             until scene StoreScene
         """)
         self.assertEqual(self.record()["playing_game_data"]["damaged"], 20)
-        self.assertTrue(self.read("defaults.json")["mute_bg"])
+        self.assertEqual([self.read("defaults.json")[key] for key in ("mute_bg", "chat_on")], [True, False])
 
         # Opened after the catch, it also calls off the automatic return.
         self.play(RESUME + taps(3) + """

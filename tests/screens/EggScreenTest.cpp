@@ -5,6 +5,7 @@
 #include "Classes/state/JsonConverter.h"
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
+#include "engine/core/UserDefaults.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/layout/Layout.h"
 #include "engine/render/FrameCache.h"
@@ -152,6 +153,20 @@ TEST_F(EggScreen, FastTapsBringAFeverThatPaysAGoldAHit) {
     tap(kOnEgg);
     EXPECT_FALSE(inFever());
     EXPECT_EQ(m_data.getUserGold(), gold + 5);
+}
+
+TEST_F(EggScreen, LevelsTwoAndTenAreSavedAndLeaveTheirHints) {
+    enter();
+    for (const auto& [level, hint] : {std::pair{2, "go_buy_paper"}, {10, "go_review"}}) {
+        m_data.setUserLevel(level - 1);
+        m_data.setUserExp(m_data.getMaxExpForCurrentLevel() - 11);
+        tap(kOnEgg);
+        EXPECT_FALSE(UserDefaults::shared().getBool(hint)) << hint;
+        tap(kOnEgg);
+        EXPECT_TRUE(UserDefaults::shared().getBool(hint)) << hint;
+        const auto saved = JsonConverter::sharedConverter()->dictionaryFrom(dataDir().read("properties/userdata"));
+        EXPECT_EQ(tree::getInt(saved, "level"), level);
+    }
 }
 
 TEST_F(EggScreen, DaggersThrowFiveVolleysAndHoldTheTapsMeanwhile) {
