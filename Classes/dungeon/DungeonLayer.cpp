@@ -5,6 +5,7 @@
 #include "Classes/state/DataManager.h"
 #include "Classes/widgets/Daggers.h"
 #include "Classes/widgets/Nodes.h"
+#include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
 #include "platform/SoundManager.h"
 
@@ -17,6 +18,12 @@ constexpr float kGaugeFillStep = 0.065f, kGaugeStep = 0.035f;
 constexpr int kMostIcons = 10, kMostIconsSpacedWide = 8, kIconZ = 5;
 constexpr engine::Vec2 kIconRow{320, 141};
 constexpr float kIconScale = 0.6f, kWideSpacing = 74, kTightSpacing = 55;
+constexpr float kSwayDegrees = 4, kSwaySeconds = 0.55f;
+
+engine::act::Ptr sway(float degrees) {
+    using namespace engine;
+    return act::forever(act::sequence({act::rotateTo(kSwaySeconds, degrees, ease::sineInOut), act::rotateTo(kSwaySeconds, -degrees, ease::sineInOut)}));
+}
 
 void showHitPoints(engine::Node* label, Bar* bar, int hitPoints, int full) {
     nodes::write(label, strutil::format("HP %d", hitPoints));
@@ -64,7 +71,7 @@ void DungeonLayer::onEnterStage() {
     }
     m_enemyMaxHp = data.getEnemyHp(enemyId);
     m_userHp = data.getUserHp();
-    m_isBoss = !tree::containsText(tree::getArray(data.getDungeonDataForCurrentDungeon(), "enemy"), enemyId);
+    m_isBoss = data.isBoss(enemyId);
     m_team = battleOrder::team();
     m_casters = battleOrder::casters();
     startBattle();
@@ -119,6 +126,7 @@ void DungeonLayer::addTeamIcons() {
             icon->setPosition({kIconRow.x + spacing * (i - (count - 1) / 2.f), kIconRow.y});
             icon->setScale(kIconScale);
             add(icon, kIconZ);
+            icon->run(sway(i % 2 ? kSwayDegrees : -kSwayDegrees));
         }
 }
 

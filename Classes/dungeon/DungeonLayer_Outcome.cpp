@@ -9,7 +9,6 @@
 #include "engine/render/FrameCache.h"
 #include "platform/PlatformHelper.h"
 #include "platform/SoundManager.h"
-#include "platform/services/NxGameWebLog.h"
 
 namespace {
 
@@ -108,9 +107,7 @@ void DungeonLayer::showDefeat() {
 }
 
 void DungeonLayer::gameOver() {
-    NxGameWebLog::sharedInstance()->log("dungeon_failed", "dungeon_uid",
-                                        tree::getText(data().getDungeonDataForCurrentDungeon(), "uid"),
-                                        "user_level", std::to_string(data().getUserLevel()));
+    data().logDungeonEvent("dungeon_failed");
     const Monster* hungry = battleOrder::worthFeeding(m_team);
     auto* dialog = hungry ? engine::readLayoutAs<Dialog>("ui/dialog_feed_monster.lyti") : nullptr;
     if (!dialog)

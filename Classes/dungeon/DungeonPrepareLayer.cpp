@@ -7,7 +7,6 @@
 #include "Classes/widgets/Nodes.h"
 #include "Classes/widgets/StatusBar.h"
 #include "engine/actions/Actions.h"
-#include "platform/services/NxGameWebLog.h"
 
 namespace act = engine::act;
 
@@ -148,9 +147,7 @@ void DungeonPrepareLayer::showPageDots() {
 }
 
 void DungeonPrepareLayer::onStart() {
-    NxGameWebLog::sharedInstance()->log("dungeon_start", "dungeon_uid",
-                                        tree::getText(data().getDungeonDataForCurrentDungeon(), "uid"),
-                                        "user_level", std::to_string(data().getUserLevel()));
+    data().logDungeonEvent("dungeon_start");
     screens::go(screens::searchScene);
 }
 

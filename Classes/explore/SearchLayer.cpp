@@ -1,5 +1,6 @@
 #include "Classes/explore/SearchLayer.h"
 
+#include "Classes/dungeon/DungeonPictures.h"
 #include "Classes/state/DataManager.h"
 #include "Classes/state/QuestManager.h"
 #include "Classes/widgets/Nodes.h"
@@ -146,8 +147,7 @@ void SearchLayer::leaveFor(screens::Factory screen, Transition transition) {
 std::string SearchLayer::backgroundFile() {
     const DataManager* data = DataManager::sharedManager();
     if (data->getIsdungeonSelected())
-        return strutil::format("lytResources/dungeon_bg_%02d.jpg",
-                               tree::getInt(data->getDungeonDataForCurrentDungeon(), "background_index"));
+        return dungeonPictures::background();
     return strutil::format("lytResources/search_stage%d_%s_bg.png", data->getSelectedStage(),
                            PlatformHelper::sharedHelper()->isNight() ? "night" : "daytime");
 }

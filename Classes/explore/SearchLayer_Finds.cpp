@@ -94,7 +94,7 @@ void SearchLayer::findEnemy() {
     }
     play(FX_DUNGEON_ENEMY);
 
-    const bool isBoss = !tree::containsText(tree::getArray(data->getDungeonDataForCurrentDungeon(), "enemy"), id);
+    const bool isBoss = data->isBoss(id);
     if (isBoss)
         after(kBossAnnounced, [this] {
             play(FX_WARNING);

@@ -110,12 +110,16 @@ public:
     int getDungeonIndex(const std::string& dungeonKey) const;
     int getMinLvForDungeon() const;
     std::string getEnemyIDForCurrentDungeon() const;
+    /// Whoever is not among the selected dungeon's regular enemies.
+    bool isBoss(const std::string& uid) const;
     /// -1 for an unknown enemy.
     int getEnemyHp(const std::string& uid) const;
     /// The keys of the dungeons that may be entered at this hour.
     std::vector<std::string> getAvailableDungeonList() const;
     bool didCleareDungeon(const std::string& uid) const;
     void dungeonCleared();
+    /// Web-logs the event with the selected dungeon and the player's level.
+    void logDungeonEvent(const char* event) const;
 
     // ---- Settings
     float getFeverIncresePerTap() const;

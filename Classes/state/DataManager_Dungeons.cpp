@@ -75,6 +75,10 @@ std::string DataManager::getEnemyIDForCurrentDungeon() const {
                                                   : tree::textAt(enemies, m_dungeonPhase);
 }
 
+bool DataManager::isBoss(const std::string& uid) const {
+    return !tree::containsText(tree::getArray(getDungeonDataForCurrentDungeon(), "enemy"), uid);
+}
+
 int DataManager::getEnemyHp(const std::string& uid) const {
     const DungeonMonster* enemy = getDungeonMonsterInfo(uid);
     return enemy ? enemy->getHp() : -1;
@@ -112,6 +116,10 @@ void DataManager::dungeonCleared() {
     const std::string name = announcedName(dungeon, m_settingTable);
     if (hadList && isFirstClear && m_chat && !name.empty())
         m_chat->announceClearDungeon(name);
-    NxGameWebLog::sharedInstance()->log("dungeon_cleared", "dungeon_uid", uid, "user_level",
-                                        std::to_string(getUserLevel()));
+    logDungeonEvent("dungeon_cleared");
+}
+
+void DataManager::logDungeonEvent(const char* event) const {
+    NxGameWebLog::sharedInstance()->log(event, "dungeon_uid", tree::getText(getDungeonDataForCurrentDungeon(), "uid"),
+                                        "user_level", std::to_string(getUserLevel()));
 }

@@ -4,6 +4,7 @@
 #include "Classes/state/PlayerRecord.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/layout/Layout.h"
@@ -15,6 +16,9 @@
 
 DungeonFixture::DungeonFixture() {
     useShippedResources();
+    engine::log::setSink([](engine::log::Level level, const std::string& tag, const std::string& message) {
+        EXPECT_LT(level, engine::log::Level::Warning) << tag << ": " << message;
+    });
     engine::setLayoutTextSource([](const std::string& key) { return localized(key); });
     m_gameData = JsonConverter::sharedConverter()->dictionaryFrom(engine::files::read("game-data.json").value());
     for (const char* enemy : {"enemy1", "boss1"})
@@ -44,7 +48,6 @@ DungeonFixture::~DungeonFixture() {
     engine::audio::setObserver({});
     engine::random::setSource({});
     data.setUserData(nullptr);
-    EXPECT_THAT(m_log, testing::Each(testing::Not(testing::ContainsRegex("^[WE]/"))));
 }
 
 void DungeonFixture::set(const char* table, const std::string& uid, const Fields& fields) {

@@ -11,7 +11,7 @@
 
 /// The real dungeon screens over the shipped game, in its first dungeon, with round numbers and no chance left:
 /// the player's one monster has 100 hit points and 10 attack, the weapon adds 2, and the enemies have 1000 hit
-/// points and strike for 30 every 4 s.
+/// points and strike for 30 every 4 s. Any warning in the log fails the test.
 class DungeonFixture : public EngineFixture, public TestHost {
 protected:
     using Fields = std::vector<std::pair<const char*, int>>;
