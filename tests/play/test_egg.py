@@ -1,7 +1,7 @@
 """The egg screen: the catch, the rare egg, daggers, the menu and the unfinished egg."""
 
 from game import TO_HUB, PlayTest
-from walks import TO_STAGE, force_find
+from walks import ACCEPT_QUEST, TAKE_REWARD, TO_STAGE, force_find
 
 FIND_EGG = """
     press onSearch
@@ -61,6 +61,12 @@ class EggTest(PlayTest):
         for record in (self.record(), self.uploaded()):
             self.assertEqual({key: record[key] for key in expected}, expected)
 
+    def test_a_broken_egg_counts_for_its_quest(self):
+        self.game_data["questdata"]["stage1"]["data"]["quest1_1"].update(always_appear=True, reward_gold=150)
+        self.play(TO_STAGE + "press onSearch\nuntil text A favour to ask\n" + ACCEPT_QUEST + FIND_EGG + taps(5) +
+                  "until scene SearchScene\nuntil text 150 GOLD\n" + TAKE_REWARD)
+        self.assertEqual(self.record()["gold"], 150)
+
     def test_an_emptied_egg_cannot_be_left(self):
         # A throw gives the touches back in the middle of the quake.
         self.set_rare_chance(101)
@@ -97,7 +103,7 @@ class EggTest(PlayTest):
         self.assertEqual((self.record()["playing_game_data"], self.record()["exp"]), ({}, 80))
 
     def test_menu_holds_the_egg_and_saves_it_on_the_way_out(self):
-        self.set_defaults(chat_on=True)
+        self.set_defaults(chat_on=True, has_been_checked_social_eligible=True)
         self.play(TO_EGG + taps(1) + """
             press onMenu
             wait 0.3
