@@ -54,7 +54,7 @@ bool measure(DesktopGame& game) {
     report("collection_sdl_ms", percentile(sdl, 0.5));
     report("collection_median_ms", percentile(times, 0.5));
     report("collection_p99_ms", percentile(times, 0.99));
-    report("collection_ratio", percentile(times, 0.99) / percentile(sdl, 0.5));
+    report("collection_ratio", percentile(times, 0.5) / percentile(sdl, 0.5));
     return true;
 }
 

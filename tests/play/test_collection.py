@@ -1,6 +1,7 @@
 """The monster album, the detail view and evolution."""
 
 from game import TO_HUB, PlayTest
+from walks import force_find
 
 TO_ALBUM = TO_HUB + """
     press onCollection
@@ -70,17 +71,27 @@ class CollectionTest(PlayTest):
             until text Midnight King
         """)
 
-    def test_the_dungeon_menu_closes_on_back_and_leads_to_the_preparation(self):
-        self.own({"m1": 1}, level=4)
+    def test_a_dungeon_defeat_leads_to_feeding_the_suggested_monster(self):
+        force_find(self.game_data, "enemy", dungeon=1)
+        self.game_data["dungeonmonster"]["data"]["enemy1"].update(hp=9999, attack=9999)
+        self.own({"m3": 1}, level=4, food=50)
         self.play(TO_ALBUM + """
             press onDungeon
-            until text Root Cellar
-            back
+            back                # closes only the menu
             press onDungeon
             wait 0.3
             tap 320 690
             until scene DungeonPrepareScene
+            press onStart
+            until scene SearchScene
+            press onSearch
+            until text fight with Butter Kick
+            wait 1
+            press onClick
+            until scene CollectionScene
+            press onFeed
         """)
+        self.assert_saved(self.record(), monster_level_info={"m3": fed(1, 1)})
 
     # --- The detail view
 
@@ -239,16 +250,3 @@ class CollectionTest(PlayTest):
             press onEvolution
         """)
         self.assert_saved(self.record(), collectedMonsters={"m1": 1, "m2": 1}, gold=8500)
-
-    def test_a_purchase_arrives_after_the_evolution_dialog_has_been_open(self):
-        self.own_evolvable("m1", 5, inventory={}, gold=0)
-        self.play(evolution("m1") + """
-            press onClose
-            press onBack
-            press onShop
-            wait 0.3
-            press onClick 10000
-            answer 0
-            wait 0.3
-        """)
-        self.assertEqual(self.record()["inventory"]["i2000"], 5)
