@@ -21,7 +21,7 @@ engine::Scene* broughtInBy(Transition transition, engine::Scene* scene) {
 } // namespace
 
 void go(Factory screen, Transition transition) {
-    if (engine::Scene* scene = screen ? screen() : nullptr)
+    if (engine::Scene* scene = screen())
         engine::Director::shared().changeScene(broughtInBy(transition, scene));
     else
         engine::log::warning("screens", "the next screen could not be built");

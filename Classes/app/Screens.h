@@ -10,14 +10,14 @@ namespace screens {
 /// Builds a pooled scene; null when that fails. Each is defined beside its scene class.
 using Factory = engine::Scene* (*)();
 
-[[gnu::weak]] engine::Scene* introScene();
-[[gnu::weak]] engine::Scene* mapScene();
-[[gnu::weak]] engine::Scene* searchScene();
-[[gnu::weak]] engine::Scene* gameScene();
-[[gnu::weak]] engine::Scene* dungeonPrepareScene();
-[[gnu::weak]] engine::Scene* dungeonScene();
-[[gnu::weak]] engine::Scene* collectionScene();
-[[gnu::weak]] engine::Scene* storeScene();
+engine::Scene* introScene();
+engine::Scene* mapScene();
+engine::Scene* searchScene();
+engine::Scene* gameScene();
+engine::Scene* dungeonPrepareScene();
+engine::Scene* dungeonScene();
+engine::Scene* collectionScene();
+engine::Scene* storeScene();
 
 enum class Transition { None, CrossFade, ProgressInOut, ProgressOutIn, SplitRows };
 inline constexpr float kTransitionSeconds = 0.25f;

@@ -1,11 +1,11 @@
 #include "Classes/title/IntroLayer.h"
 
+#include "Classes/widgets/Nodes.h"
 #include "Classes/widgets/SettingsDialog.h"
 #include "engine/core/UserDefaults.h"
 #include "framework/KeloUtil.h"
 #include "platform/Config.h"
 #include "platform/PlatformHelper.h"
-#include "platform/Utils.h"
 #include "platform/services/NxGameIServiceAPI.h"
 #include "platform/services/NxGameUtils.h"
 
@@ -16,12 +16,8 @@ namespace {
 constexpr Popup kSettings{.tag = 2004, .blockerTag = 2005};
 constexpr float kTermsFontSize = 80, kTermsScale = 0.33f, kTermsScaleKoJa = 0.6f;
 
-engine::Label* labelIn(engine::Node* dialog, Tag tag) {
-    return dynamic_cast<engine::Label*>(Utils::getChildByTagRecursive(dialog, tag));
-}
-
 void showPlayerName(engine::Node* dialog) {
-    if (engine::Label* label = labelIn(dialog, kPlayerName)) {
+    if (auto* label = nodes::find<engine::Label>(dialog, kPlayerName)) {
         const std::string name = NxGameIServiceAPI::getPlayerName();
         label->setText("PN : " + name);
         label->setVisible(!name.empty());
@@ -29,9 +25,8 @@ void showPlayerName(engine::Node* dialog) {
 }
 
 void showTermsButton(engine::Node* dialog) {
-    if (engine::Node* button = Utils::getChildByTagRecursive(dialog, kTerms))
-        button->setVisible(true);
-    if (engine::Label* label = labelIn(dialog, kTermsLabel)) {
+    nodes::show(nodes::find(dialog, kTerms), true);
+    if (auto* label = nodes::find<engine::Label>(dialog, kTermsLabel)) {
         const std::string language = KeloUtil::getCurrentLanguageCode();
         label->setFont(PlatformHelper::sharedHelper()->fontName);
         label->setFontSize(kTermsFontSize);

@@ -1,11 +1,10 @@
 #include "Classes/widgets/SettingsDialog.h"
 
+#include "Classes/widgets/Nodes.h"
 #include "engine/core/UserDefaults.h"
 #include "engine/render/FrameCache.h"
-#include "engine/render/Sprite.h"
 #include "engine/widgets/Button.h"
 #include "platform/SoundManager.h"
-#include "platform/Utils.h"
 
 namespace settingsDialog {
 namespace {
@@ -22,7 +21,7 @@ constexpr MuteSwitch kMuteSwitches[] = {
 
 template <class Picture>
 void showFrame(engine::Node* dialog, Tag tag, const char* frame) {
-    if (auto* picture = dynamic_cast<Picture*>(Utils::getChildByTagRecursive(dialog, tag))) {
+    if (auto* picture = nodes::find<Picture>(dialog, tag)) {
         engine::FrameCache::shared().loadSheet("lytResources/localize005.plist");
         picture->setFrameNamed(frame);
     }

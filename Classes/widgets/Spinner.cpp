@@ -1,5 +1,6 @@
 #include "Classes/widgets/Spinner.h"
 
+#include "Classes/widgets/Nodes.h"
 #include "Classes/widgets/TouchConsumeLayer.h"
 #include "engine/layout/Layout.h"
 #include "platform/Utils.h"
@@ -7,10 +8,8 @@
 namespace {
 
 void show(engine::Label* label, const std::string& text) {
-    if (!label)
-        return;
-    label->setText(text);
-    label->setVisible(true);
+    nodes::write(label, text);
+    nodes::show(label, true);
 }
 
 } // namespace
@@ -43,9 +42,8 @@ void Spinner::onEnterStage() {
     Node::onEnterStage();
     if (auto* timelines = engine::Timelines::of(this))
         timelines->setDelegate(this);
-    for (engine::Label* label : {m_percentLabel.get(), m_messageLabel.get()})
-        if (label)
-            label->setVisible(false);
+    nodes::show(m_percentLabel, false);
+    nodes::show(m_messageLabel, false);
     add(engine::create<TouchConsumeLayer>());
 }
 
