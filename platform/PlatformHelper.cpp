@@ -107,6 +107,8 @@ void PlatformHelper::onEligibleAllContents(bool eligible) {
 }
 
 void PlatformHelper::migrateData() {
-    DataManager::sharedManager()->loadUserData(GAMigrateData());
+    // Loading the empty text, which an unreachable host gives too, would save a fresh record over the player's.
+    if (const std::string record = GAMigrateData(); !record.empty())
+        DataManager::sharedManager()->loadUserData(record);
     engine::UserDefaults::shared().setBool("data_migrated", true);
 }

@@ -126,6 +126,7 @@ void PlayerAPIManager::onNxGameIServiceAPI_PlayerGetMetaByKey(bool ok, std::stri
     saveUserMeta(merged);
     data->setUserData(merged);
     data->saveUserData(false);
+    data->checkStaminaCharged(); // a higher level has a higher cap, and no timer runs for stamina that was full
     m_delegate.notify(&PlayerAPIDelegate::mergeServerDataCompleted);
     m_delegate.notify(&PlayerAPIDelegate::getMetaDataFinished, true);
 }

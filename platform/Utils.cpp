@@ -1,6 +1,6 @@
 #include "platform/Utils.h"
 
-#include "engine/core/Containers.h"
+#include "Classes/state/DataTree.h"
 #include "engine/render/FrameCache.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
@@ -8,8 +8,8 @@
 #include "framework/KeloUtil.h"
 #include "platform/Config.h"
 
-#include <algorithm>
 #include <bit>
+#include <cmath>
 
 using engine::Node;
 using engine::Sprite;
@@ -42,10 +42,7 @@ std::string Utils::getSubstring(const std::string& text, size_t start, size_t co
 }
 
 bool Utils::arrayContainsString(const engine::Array* array, const std::string& text) {
-    return array && std::any_of(array->begin(), array->end(), [&](const engine::Object* element) {
-               const auto* string = dynamic_cast<const engine::String*>(element);
-               return string && string->text() == text;
-           });
+    return tree::containsText(array, text);
 }
 
 Node* Utils::getChildByTagRecursive(Node* node, int tag) {

@@ -29,12 +29,12 @@ public:
     void set_field_term_char(char character);
     void set_line_term_char(char character);
     /// The number of rows that each `init` drops.
-    void set_skip_lines(int count) { m_linesToSkip = count; }
+    void dropFirstRows(int count) { m_linesToSkip = count; }
 
     Row get_row();
     bool has_more_rows() const { return m_moreRows; }
     /// Rows read since the last `init`, not counting the dropped ones.
-    int get_record_count() const { return m_recordCount; }
+    int rowsRead() const { return m_recordCount; }
 
 private:
     struct Release {

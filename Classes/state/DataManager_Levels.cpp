@@ -48,7 +48,9 @@ std::pair<int, int> DataManager::getLevelAndExpByTotalExp(int total) const {
 
 void DataManager::gainExp(int amount) {
     tree::addToInt(getUserData(), kExp, amount);
-    if (getUserExp() >= getMaxExpForCurrentLevel())
+    // Were a missing cost taken as 0, faulty game data would raise the level at every hit, for good.
+    const engine::Object* cost = tree::get(levelRow(getUserLevel()), "exp_next");
+    if (tree::isNumber(cost) && getUserExp() >= tree::toInt(cost))
         userLevelup();
 }
 

@@ -53,10 +53,10 @@ TEST(CsvParser, RewindsAnOpenFileAndSkipsRows) {
     FILE* file = std::tmpfile();
     std::fputs("one\ntwo\nthree\n", file);
     csv_parser reader;
-    reader.set_skip_lines(-2);
+    reader.dropFirstRows(-2);
     ASSERT_TRUE(reader.init(file));
     EXPECT_EQ(readAll(reader, ENCLOSURE_NONE), Rows{{"three"}});
-    EXPECT_EQ(reader.get_record_count(), 1);
+    EXPECT_EQ(reader.rowsRead(), 1);
 }
 
 TEST(CsvParser, ReportsInputThatCannotBeOpened) {

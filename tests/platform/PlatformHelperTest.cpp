@@ -152,13 +152,23 @@ TEST_F(Helper, KakaoCarriesThreeInvitationsADay) {
     EXPECT_THAT(calls("sendInvitationWithSMS"), SizeIs(1));
 }
 
-TEST_F(Helper, OpensTheStorePageAndMigratesTheHostsRecord) {
+TEST_F(Helper, OpensTheStorePage) {
     helper.openAppStoreLink("some.app", "scheme");
     EXPECT_THAT(calls("installApp"), ElementsAre(R"(["googlemarket","some.app","",""])"));
+}
 
-    const int saved = data.getUserGold();
+TEST_F(Helper, MigrationTakesTheHostsRecordOnlyWhenThereIsOne) {
+    data.gainGold(70);
+    data.saveUserData(false);
     data.gainGold(5);
+
+    JavaVM* vm = engine::JavaVm::get();
+    engine::JavaVm::set(nullptr);
     helper.migrateData();
-    EXPECT_EQ(data.getUserGold(), saved);
+    engine::JavaVm::set(vm);
+    EXPECT_EQ(data.getUserGold(), 75);
+
+    helper.migrateData(); // the desktop host hands back the stored record
+    EXPECT_EQ(data.getUserGold(), 70);
     EXPECT_TRUE(engine::UserDefaults::shared().getBool("data_migrated"));
 }

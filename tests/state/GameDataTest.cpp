@@ -26,6 +26,12 @@ TEST_F(GameData, LoadingAgainReplacesEverythingAndLeaksNothing) {
     EXPECT_EQ(data.getMonsterByUid(StringUtil::GetHashCode("m9"))->getName(), "New");
 }
 
+TEST_F(GameData, OfTwoUidsWithOneHashTheEarlierKeepsIt) {
+    ASSERT_EQ(StringUtil::GetHashCode("gmczq"), StringUtil::GetHashCode("bovtu"));
+    ASSERT_TRUE(data.parseGameDataFromJSON(R"({"monster": {"data": {"gmczq": {}, "bovtu": {}}}})"));
+    EXPECT_EQ(data.getMonsterByUid(StringUtil::GetHashCode("bovtu")), data.getMonsterInfo("gmczq"));
+}
+
 TEST_F(GameData, MistypedSectionsAndUnknownIdsGiveNeutralValues) {
     ASSERT_TRUE(data.parseGameDataFromJSON(R"({"level": {}, "monster": [], "stage": {"order": 1, "data": "x"},
         "dungeon": null, "egg": 3, "shop": {"order": [1]}, "localpush": {}, "achievement": {"order": ["a"]}})"));
@@ -37,6 +43,8 @@ TEST_F(GameData, MistypedSectionsAndUnknownIdsGiveNeutralValues) {
     data.buyItem("nothing");
     data.dungeonCleared();
     data.dungeonClearedForAchievement();
+    data.gainExp(5);
+    EXPECT_EQ(data.getUserLevel(), 1);
     EXPECT_EQ(data.getUserGold() + data.getUserFood() + data.getUserHp() + data.getStaminaForSearch(), 0);
     EXPECT_EQ(data.getMaxExpForCurrentLevel() + data.getEggHp("egg1") + data.getRewardableAchievementCount(), 0);
     EXPECT_EQ(data.getEnemyIDForCurrentDungeon() + data.getLocalpushMessage() + data.getStageName("stage1"), "");

@@ -93,6 +93,16 @@ TEST_F(Stamina, ACatchUpWhileTheTickRunsPaysNoPointTwice) {
     EXPECT_EQ(data.getUserStamina(), 5);
 }
 
+TEST_F(Stamina, SpendingAfterAFullRefillIsNotDelayedByAnEarlierCatchUp) {
+    data.useStamina(6);
+    data.checkStaminaCharged();
+    data.chargeFullStamina();
+    play(100);
+    data.useStamina(2);
+    play(300);
+    EXPECT_EQ(data.getUserStamina(), 9);
+}
+
 TEST_F(Stamina, AClockSetBackChargesNothing) {
     data.useStamina(6);
     engine::clock::set(engine::clock::now() - 1000);

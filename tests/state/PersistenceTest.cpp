@@ -145,6 +145,22 @@ TEST_F(Persistence, AnUnfinishedEggIsOfferedOnlyWhileItCanBeBroken) {
     }
 }
 
+TEST_F(Persistence, SharesAndGiftsAreStoredOnceUnderTheKeysThatTheServiceKnows) {
+    data.loadUserData("{}");
+    for (int i = 0; i < 2; ++i) {
+        data.shareCompleted("m1");
+        data.receivedAchievementShareReward("eggs");
+        data.receiveElementalGiftCompleted();
+        data.facebookRewardCompleted();
+    }
+    EXPECT_THAT(compact(data.getUserData()),
+                testing::HasSubstr(R"("shared_monster_list":["m1"],"rewarded_achievement_share":["eggs"],)"
+                                   R"("did_receive_elemetal_gift":1,"recieved_facebook_reward":1)"));
+    EXPECT_TRUE(data.didShare("m1") && data.didReceivedAchievementShareReward("eggs"));
+    EXPECT_TRUE(data.didReceivedElementalGift() && data.didReceivedFacebookReward());
+    EXPECT_FALSE(data.didShare("m2") || data.didReceivedAchievementReward("eggs"));
+}
+
 TEST_F(Persistence, TheBestClearTimeStays) {
     for (const auto& [seconds, best] : {std::pair{0.f, 0.f}, {50.f, 50.f}, {42.5f, 42.5f}, {43.f, 42.5f}}) {
         data.setClearTime("a", seconds);

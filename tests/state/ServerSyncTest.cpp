@@ -72,6 +72,15 @@ TEST_F(ServerSync, LinkingAKnownAccountJoinsItsProgressOnBothSides) {
     EXPECT_EQ(compact(parsed(dataDir().read("service/facebook.json"))), compact(saved()));
 }
 
+TEST_F(ServerSync, StaminaThatWasFullRefillsToTheCapOfTheMergedLevel) {
+    data.useStamina(1);
+    play(300);
+    ASSERT_EQ(data.getUserStamina(), 10);
+    sync.onNxGameIServiceAPI_PlayerGetMetaByKey(true, R"({"player_info": {"level": 3, "stamina": 2}})");
+    play(600);
+    EXPECT_EQ(data.getUserStamina(), 12);
+}
+
 TEST_F(ServerSync, AnUnreadableAnswerFailsAndUploadsNothing) {
     logIn();
     for (const char* answer :
