@@ -13,7 +13,8 @@
 
 namespace {
 
-constexpr Popup kPanel{.tag = 1011, .blockerTag = 1002};
+// The panel dims the screen itself: its blocker lies below the hub's buttons.
+constexpr Popup kPanel{.tag = 1011, .blockerTag = 1002, .tint = Popup::kClear};
 constexpr TableRows kRows{"ui/ui_achievement_list.lyti", {578, 107}, 992};
 constexpr int kTableTag = 991;
 constexpr engine::Size kTableSize{578, 480};

@@ -30,7 +30,7 @@ class Stages(HubTest):
         self.set_record(level=55)
         self.game_data["stage"]["data"]["stage8"].update(open_time="120000", close_time="183000")
         for now in ("20260105115800", "20260105190000"):
-            self.play(TO_HUB + "press onZombieRoad\nuntil text It opens at 12 PM, and its last hour starts at 6 PM", now=now)
+            self.play(TO_HUB + "press onZombieRoad\nuntil text from 12 PM through 6 PM", now=now)
         self.play(TO_HUB + "press onZombieRoad\nuntil scene SearchScene", now="20260105185800")
 
     def test_a_drag_over_a_stage_scrolls_to_the_far_ones(self):
