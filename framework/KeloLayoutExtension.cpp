@@ -8,19 +8,34 @@
 
 namespace {
 
+void KeloScrollViewLoader(engine::LoaderRegistry& loaders) {
+    loaders.add<KeloScrollView>("KeloScrollView")
+        .property("contentSize", &KeloScrollView::setViewSize)
+        .property("container", &KeloScrollView::setContainer)
+        .ignore("clipsToBounds")
+        .ignore("bounces")
+        .ignore("direction");
+}
+
+void KeloClipLayerLoader(engine::LoaderRegistry& loaders) {
+    loaders.add<KeloClipLayer>("KeloClipLayer")
+        .property("useBackgroundColor", &KeloClipLayer::setUseBackgroundColor);
+}
+
+void KeloMaskSpriteLoader(engine::LoaderRegistry& loaders) {
+    loaders.add<KeloMaskSprite>("KeloMaskSprite").property("useMask", &KeloMaskSprite::setUseMask);
+}
+
+void KeloClipNodeLoader(engine::LoaderRegistry& loaders) {
+    loaders.add<KeloClipNode>("KeloClipNode");
+}
+
 class KeloLayoutExtension : public engine::LayoutExtension {
 public:
     void addLoaders(engine::LoaderRegistry& loaders) override {
-        loaders.add<KeloScrollView>("KeloScrollView")
-            .property("contentSize", &KeloScrollView::setViewSize)
-            .property("container", &KeloScrollView::setContainer)
-            .ignore("clipsToBounds")
-            .ignore("bounces")
-            .ignore("direction");
-        loaders.add<KeloClipLayer>("KeloClipLayer")
-            .property("useBackgroundColor", &KeloClipLayer::setUseBackgroundColor);
-        loaders.add<KeloMaskSprite>("KeloMaskSprite").property("useMask", &KeloMaskSprite::setUseMask);
-        loaders.add<KeloClipNode>("KeloClipNode");
+        for (const auto addTo :
+             {KeloScrollViewLoader, KeloClipLayerLoader, KeloMaskSpriteLoader, KeloClipNodeLoader})
+            addTo(loaders);
     }
 
     void preloadSound(const std::string& path) override { KeloSoundManager::preloadEffect(path); }

@@ -95,10 +95,22 @@ void KeloScrollView::resume(engine::Object*) {
 void KeloScrollView::visit(engine::Renderer& renderer) {
     if (!isVisible())
         return;
-    std::optional<engine::ScissorScope> scissor;
-    if (m_clipping)
-        scissor.emplace(renderer, (renderer.transform() * transform()).apply(localBounds()));
-    Layer::visit(renderer);
+    const engine::TransformScope transformed(renderer, transform());
+    beforeDraw(renderer);
+    drawContent(renderer);
+    afterDraw(renderer);
+}
+
+void KeloScrollView::beforeDraw(engine::Renderer& renderer) {
+    m_parentScissor = renderer.scissor();
+    if (!m_clipping)
+        return;
+    const engine::Rect window = renderer.transform().apply(localBounds());
+    renderer.setScissor(m_parentScissor ? m_parentScissor->intersection(window) : window);
+}
+
+void KeloScrollView::afterDraw(engine::Renderer& renderer) {
+    renderer.setScissor(m_parentScissor);
 }
 
 Vec2 KeloScrollView::minContainerOffset() const {

@@ -4,6 +4,7 @@
 #include "framework/KeloScrollViewDelegate.h"
 
 #include <deque>
+#include <optional>
 
 /// A clipped window onto a larger node, the container, which the player drags, flings and (when enabled) pinches.
 /// The node's own `size` is the window's; the content size is the container's. Children that are added go into the
@@ -101,6 +102,9 @@ private:
         int interval;
     };
 
+    void beforeDraw(engine::Renderer& renderer);
+    void afterDraw(engine::Renderer& renderer);
+
     void reportScroll();
     void performedAnimatedScroll();
     void stoppedAnimatedScroll();
@@ -122,6 +126,8 @@ private:
     engine::Ref<engine::Node> m_container;
     int m_direction = kVertical;
     bool m_clipping = true;
+    /// What was in force before the view began to draw.
+    std::optional<engine::Rect> m_parentScissor;
     engine::Vec2 m_headMargin, m_tailMargin;
     bool m_zoomEnabled = false;
     float m_minScale = 0, m_maxScale = 0;

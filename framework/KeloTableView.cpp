@@ -48,18 +48,27 @@ void KeloTableView::_updateContentSize() {
         setContentOffset({0, horizontal ? 0 : minContainerOffset().y});
 }
 
-Vec2 KeloTableView::_offsetFromIndex(unsigned index) {
+Vec2 KeloTableView::__offsetFromIndex(unsigned index) const {
     // The data source may have grown since the positions were worked out.
     const float start = m_cellPositions[std::min<size_t>(index, m_cellPositions.size() - 1)];
-    Vec2 offset = getDirection() == kHorizontal ? Vec2{start, 0} : Vec2{0, start};
+    return getDirection() == kHorizontal ? Vec2{start, 0} : Vec2{0, start};
+}
+
+Vec2 KeloTableView::_offsetFromIndex(unsigned index) {
+    Vec2 offset = __offsetFromIndex(index);
     if (m_fillOrder == kTopDown && index < rowCount())
         offset.y = getContentSize().height - offset.y - m_dataSource->tableCellSizeForIndex(this, index).height;
     return offset;
 }
 
 std::optional<unsigned> KeloTableView::_indexFromOffset(Vec2 offset) {
-    const float y = m_fillOrder == kTopDown ? getContentSize().height - offset.y : offset.y;
-    const float value = getDirection() == kHorizontal ? offset.x : y;
+    if (m_fillOrder == kTopDown)
+        offset.y = getContentSize().height - offset.y;
+    return __indexFromOffset(offset);
+}
+
+std::optional<unsigned> KeloTableView::__indexFromOffset(Vec2 offset) {
+    const float value = getDirection() == kHorizontal ? offset.x : offset.y;
     const auto count = static_cast<long>(std::min<size_t>(rowCount(), m_cellPositions.size() - 1));
     long low = 0, high = count - 1;
     while (low <= high) {
@@ -93,14 +102,17 @@ void KeloTableView::_setIndexForCell(unsigned index, TableCell* cell) {
     cell->setIndex(index);
 }
 
-void KeloTableView::showRow(unsigned index) {
-    TableCell* cell = m_dataSource->tableCellAtIndex(this, index);
-    if (!cell)
-        return;
-    _setIndexForCell(index, cell);
+void KeloTableView::_addCellIfNecessary(TableCell* cell) {
     if (cell->getParent() != getContainer())
         getContainer()->add(cell);
-    m_usedCells[index] = cell;
+    m_usedCells[cell->index()] = cell;
+}
+
+void KeloTableView::showRow(unsigned index) {
+    if (TableCell* cell = m_dataSource->tableCellAtIndex(this, index)) {
+        _setIndexForCell(index, cell);
+        _addCellIfNecessary(cell);
+    }
 }
 
 void KeloTableView::_moveCellOutOfSight(unsigned index) {

@@ -55,12 +55,17 @@ private:
     unsigned rowCount();
     void _updateCellPositions();
     void _updateContentSize();
+    // The two with a double underscore count from row 0's end of the content, whatever the fill order.
+    engine::Vec2 __offsetFromIndex(unsigned index) const;
     engine::Vec2 _offsetFromIndex(unsigned index);
+    std::optional<unsigned> __indexFromOffset(engine::Vec2 offset);
     std::optional<unsigned> _indexFromOffset(engine::Vec2 offset);
     void _setIndexForCell(unsigned index, engine::TableCell* cell);
+    void _addCellIfNecessary(engine::TableCell* cell);
     void _moveCellOutOfSight(unsigned index);
     void showRow(unsigned index);
     void shiftCells(unsigned first, int by);
+    engine::TableCell* cellUnder(const engine::Touch& touch);
     void unhighlightTouchedCell();
 
     KeloTableViewDataSource* m_dataSource = nullptr;

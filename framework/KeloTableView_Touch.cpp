@@ -23,13 +23,20 @@ void KeloTableView::unhighlightTouchedCell() {
         m_tableDelegate->tableCellUnhighlight(this, cell);
 }
 
+engine::TableCell* KeloTableView::cellUnder(const Touch& touch) {
+    const engine::Vec2 point = getContainer()->toLocal(touch.point());
+    // The search takes the empty space before the first row for that row, which suits filling but not a tap.
+    const float along = getDirection() == kHorizontal ? point.x : point.y;
+    const auto row = along >= 0 && along <= m_cellPositions.back() ? _indexFromOffset(point) : std::nullopt;
+    return row ? cellAtIndex(*row) : nullptr;
+}
+
 bool KeloTableView::touchBegan(Touch& touch) {
     if (!KeloScrollView::touchBegan(touch))
         return false;
     unhighlightTouchedCell();
     if (touchCount() == 1) {
-        const auto row = _indexFromOffset(getContainer()->toLocal(touch.point()));
-        m_touchedCell = row ? cellAtIndex(*row) : nullptr;
+        m_touchedCell = cellUnder(touch);
         if (m_touchedCell && m_tableDelegate)
             m_tableDelegate->tableCellHighlight(this, m_touchedCell);
     }

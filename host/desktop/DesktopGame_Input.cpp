@@ -2,6 +2,7 @@
 #include "host/desktop/DesktopGame.h"
 
 #include "engine/input/Keypad.h"
+#include "host/desktop/TouchFeed.h"
 #include "host/desktop/Window.h"
 
 #include <SDL.h>
@@ -72,13 +73,14 @@ void DesktopGame::followTextFocus(TextReceiver* field) const {
 }
 
 void DesktopGame::handleEvents() {
-    const auto mouse = [this](Phase phase, int x, int y) {
-        touch(phase, m_window->toDesign({x + 0.5f, y + 0.5f}));
+    TouchFeed feed(std::bind_front(&DesktopGame::touch, this));
+    const auto mouse = [&](Phase phase, int x, int y) {
+        feed.add(phase, m_window->toDesign({x + 0.5f, y + 0.5f}));
     };
-    const auto finger = [this](Phase phase, const SDL_TouchFingerEvent& event) {
+    const auto finger = [&](Phase phase, const SDL_TouchFingerEvent& event) {
         const Size window = m_window->size();
-        touch(phase, m_window->toDesign({event.x * window.width, event.y * window.height}),
-              1 + placeOf(m_fingers, event.fingerId, phase));
+        feed.add(phase, m_window->toDesign({event.x * window.width, event.y * window.height}),
+                 1 + placeOf(m_fingers, event.fingerId, phase));
     };
     const auto key = [this](const SDL_KeyboardEvent& event) {
         const std::optional<EditKey> edit = editKeyOf(event.keysym.sym);

@@ -48,6 +48,7 @@ JavaVM* create(const std::filesystem::path& jar, bool checkJni) {
     std::vector<std::string> flags = {"-Djava.class.path=" + jar.string(),
                                       "-Xrs",
                                       "-Xmx64m",
+                                      "-Xss8m", // the VM fences this thread's stack in as well, at 1 MB by default
                                       "-XX:+UseSerialGC",
                                       "-XX:TieredStopAtLevel=1",
                                       "-XX:-UsePerfData"};

@@ -1,5 +1,6 @@
 #include "framework/KeloScrollView.h"
 
+#include "engine/actions/Actions.h"
 #include "engine/core/Clock.h"
 #include "engine/layout/Layout.h"
 #include "engine/render/Renderer.h"
@@ -157,6 +158,21 @@ TEST_F(ScrollView, AnAnimatedOffsetIsNotClampedAndReportsOnTheWay) {
     wait(1);
     EXPECT_NEAR(offset().y, 0, 0.1);
     EXPECT_EQ(heard, "");
+}
+
+TEST_F(ScrollView, PausingHoldsTheContentsActionsUntilItResumes) {
+    Node* item = create<Node>();
+    view->add(item);
+    item->run(act::moveTo(0.1f, {50, 0}));
+    view->setContentOffset({0, 0}, true);
+    view->pause();
+    wait(0.5f);
+    EXPECT_EQ(offset(), (Vec2{-1000, -2500}));
+    EXPECT_EQ(item->position(), Vec2{});
+    view->resume();
+    wait(0.5f);
+    EXPECT_EQ(offset(), Vec2{});
+    EXPECT_EQ(item->position(), (Vec2{50, 0}));
 }
 
 TEST_F(ScrollView, APinchZoomsAboutItsMiddleWithinTheBounds) {

@@ -117,6 +117,18 @@ TEST_F(TableView, OnlyAPressThatStaysPutIsATap) {
     EXPECT_EQ(takeEvents(), "on1 off1 on0 off0 tap0 ");
 }
 
+TEST_F(TableView, TheSpaceUnderAShortListIsNoRow) {
+    show({30, 30}, KeloTableView::kBottomUp);
+    for (const auto& [order, lowest] :
+         {std::pair{KeloTableView::kBottomUp, "on0 off0 tap0 "}, {KeloTableView::kTopDown, "on1 off1 tap1 "}}) {
+        table->setVerticalFillOrder(order);
+        tap({10, 35});
+        EXPECT_EQ(takeEvents(), "");
+        tap({10, 45});
+        EXPECT_EQ(takeEvents(), lowest);
+    }
+}
+
 TEST_F(TableView, SwallowsItsTouchesAheadOfButtonsWhateverItsPriority) {
     show({50, 50}, KeloTableView::kTopDown);
     table->setTouchPriority(-138);

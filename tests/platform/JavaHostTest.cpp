@@ -1,5 +1,6 @@
 // Starting the host, its property store and its clock.
 #include "engine/core/Clock.h"
+#include "platform/Config.h"
 #include "platform/services/NxGamePatcher.h"
 #include "platform/services/NxGameProperty.h"
 #include "platform/services/NxGameUtils.h"
@@ -153,6 +154,13 @@ TEST_F(JavaHostTest, TheCalendarFollowsTheGameClockInTheLocalZone) {
     engine::clock::setManual(false);
     unsetenv("TZ");
     tzset();
+}
+
+TEST_F(JavaHostTest, TheVmLeavesTheGameItsStack) {
+    volatile char deep[3 << 20];
+    for (size_t left = sizeof deep; left > 0; left -= 1024)
+        deep[left - 1] = 0;
+    EXPECT_EQ(utils->getAppVersion(), config::kAppVersion);
 }
 
 TEST_F(JavaHostTest, LeavingIsReportedWithItsReason) {
