@@ -1,6 +1,7 @@
 #include "engine/layout/Layout.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
 #include "engine/layout/Builder.h"
 #include "engine/scene/Director.h"
 
@@ -33,6 +34,7 @@ Node* started(const Ref<Node>& root) {
 } // namespace
 
 Node* readLayout(const std::string& path, Object* owner, std::optional<Size> parentSize) {
+    log::debug("layout", "%s", path.c_str());
     layout::Reading reading;
     layout::Receiver receiver(owner, nullptr);
     return started(layout::Builder(reading, path).buildFile(&receiver, orWindow(parentSize)));

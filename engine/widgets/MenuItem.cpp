@@ -18,6 +18,7 @@ void MenuItem::setSelector(std::string name, Selector selector) {
 void MenuItem::activate() {
     if (!m_enabled)
         return;
+    log::debug("button", "%s %d", m_selectorName.c_str(), tag());
     const Ref<Node> keep = this;
     if (const Selector selector = m_selector) // a copy, since it may replace itself
         selector(this);

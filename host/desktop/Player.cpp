@@ -1,6 +1,7 @@
 #include "host/desktop/Player.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Transition.h"
 #include "engine/text/TextNode.h"
@@ -30,6 +31,17 @@ Node* sceneInSight() {
     Scene* scene = Director::shared().runningScene();
     const auto* transition = dynamic_cast<Transition*>(scene);
     return transition ? transition->incoming() : scene;
+}
+
+std::vector<std::string> textsIn(std::initializer_list<Node*> roots) {
+    std::vector<TextNode*> labels;
+    for (Node* root : roots)
+        collectShown(root, labels);
+    std::vector<std::string> texts;
+    for (const TextNode* label : labels)
+        if (label->drawnColor().a > 0)
+            texts.push_back(label->text());
+    return texts;
 }
 
 Vec2 centerOf(const Node& node) {
@@ -75,12 +87,8 @@ void Player::untilScene(const std::string& name) {
 
 void Player::untilText(const std::string& text) {
     until("the text \"" + text + '"', [&] {
-        std::vector<TextNode*> labels;
-        collectShown(sceneInSight(), labels);
-        collectShown(&m_game.dialogs().root(), labels);
-        return std::ranges::any_of(labels, [&](const TextNode* label) {
-            return label->drawnColor().a > 0 && label->text().find(text) != std::string::npos;
-        });
+        return std::ranges::any_of(textsIn({sceneInSight(), &m_game.dialogs().root()}),
+                                   [&](const std::string& shown) { return shown.find(text) != shown.npos; });
     });
 }
 
@@ -175,4 +183,20 @@ void Player::background(double seconds) {
 void Player::shot(const std::string& path) {
     if (!m_game.saveShot(path))
         throw Failure("cannot write " + path);
+}
+
+void Player::logSight() {
+    const auto say = [](const char* kind, std::string what) {
+        std::ranges::replace(what, '\n', ' ');
+        log::debug("sight", "%s %s", kind, what.c_str());
+    };
+    for (const MenuItem* item : buttons()) {
+        const auto& names = item->getTagStrs();
+        say("button", item->selectorName() + ' ' + (names.empty() ? std::to_string(item->tag()) : names.front()));
+    }
+    for (const std::string& text : textsIn({sceneInSight()}))
+        say("text", text);
+    if (const DialogBox* box = m_game.dialogs().top())
+        say("dialog", box->dialog().message);
+    say("scene", sceneName());
 }

@@ -35,6 +35,9 @@ public:
     void shot(const std::string& path);
     void monkey(long steps);
 
+    /// Writes debug lines that list the buttons, texts and dialog in sight; the last one names the scene.
+    void logSight();
+
     /// Runs one frame and returns the game seconds that passed.
     float step();
     /// The class of the running scene; empty during a scene change.

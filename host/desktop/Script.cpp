@@ -134,6 +134,7 @@ std::string runScript(DesktopGame& game, const std::string& file) {
             if (!nextLine())
                 return {};
             parse(line)(player);
+            player.logSight();
         }
     } catch (const Player::Failure& error) {
         return failure(error.what());

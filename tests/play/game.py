@@ -28,15 +28,16 @@ class PlayTest(unittest.TestCase):
         self.folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory(prefix="quimbo-play-")))
         self.data_dir = self.folder / "data"
         self.game_data = json.loads((BUILD / "resources" / "game-data.json").read_text())
-        """What the next launch gets from the patch service: edit it, or set it to a text."""
+        """What the next launch gets from the patch service: edit it, or set it to a text, or to None for its own."""
         self.write("service/events.json", [])
 
     # --- Playing
 
     def command(self, *options, now=NOON, seed=1, chat_host=NO_CHAT_SERVER):
         """The command line of a launch that reads its script from standard input."""
-        data = self.folder / "game-data.json"
-        data.write_text(self.game_data if isinstance(self.game_data, str) else json.dumps(self.game_data))
+        data = None if self.game_data is None else self.folder / "game-data.json"
+        if data:
+            data.write_text(self.game_data if isinstance(self.game_data, str) else json.dumps(self.game_data))
         settings = {"--data-dir": self.data_dir, "--game-data": data, "--host-log": self.folder / "host.log",
                     "--now": now, "--seed": seed, "--chat-host": chat_host, "--lang": "en", "--script": "-"}
         given = [str(word) for name, value in settings.items() if value is not None and name not in options
