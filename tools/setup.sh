@@ -12,7 +12,14 @@ install_packages() {
     done
     ((${#missing[@]})) || return 0
     say "Installing: ${missing[*]}"
-    ((EUID == 0)) || as_root=(sudo)
+    if ((EUID != 0)); then
+        command -v sudo >/dev/null || {
+            say "There is no sudo here. Run this as root, then start again:"
+            say "  apt-get update && apt-get install --no-install-recommends ${missing[*]}"
+            return 1
+        }
+        as_root=(sudo)
+    fi
     "${as_root[@]}" apt-get update -qq >&2 </dev/null || say "The package lists could not be updated."
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2 </dev/null
@@ -48,6 +55,24 @@ configure() {
     output=$(cmake -S "$root" --preset "$1" 2>&1) || { say "$output"; return 1; }
 }
 
+# Passes on what the compilers say, and turns Ninja's own lines into one counter on a terminal. Not in awk, since
+# Debian's holds its input back.
+show_progress() {
+    local line wipe=
+    while IFS= read -r line; do
+        case $line in
+        "ninja: Entering"* | "ninja: no work"* | *"Re-checking globbed"* | "-- "*) ;;
+        \[[0-9]*/[0-9]*\]\ *)
+            [[ -t 1 ]] || continue
+            wipe=$'\r\033[K'
+            printf '%sBuilding %s' "$wipe" "${line%% *}"
+            ;;
+        *) printf '%s%s\n' "$wipe" "$line" ;;
+        esac
+    done
+    printf %s "$wipe"
+}
+
 # build PRESET TARGET...: silent when there is nothing to do.
 build() {
     local folder=$root/build/$1
@@ -55,10 +80,6 @@ build() {
     (
         flock 9 # two games may be started at once
         [[ -f $folder/build.ninja ]] || { say "Building for the first time; this takes a few minutes."; configure "$1"; }
-        ninja -C "$folder" "${@:2}" </dev/null 2>&1 | awk -v terminal="$([[ -t 2 ]] && echo 1)" '
-            /^ninja: (Entering|no work)|Re-checking globbed|^-- / {next}
-            /^\[[0-9]+\/[0-9]+\] / {if (terminal) {printf "\rBuilding %s\033[K", $1; open = 1; fflush()}; next}
-            {if (open) print ""; open = 0; print}
-            END {if (open) printf "\r\033[K"}' >&2
+        ninja -C "$folder" "${@:2}" </dev/null 2>&1 | show_progress >&2
     ) 9>"$folder/.lock"
 }

@@ -20,15 +20,23 @@ pugi::xml_node valueOf(pugi::xml_node dictionary, std::string_view key) {
     return {};
 }
 
+/// False also for what is not a number.
+bool isPlausible(Vec2 pixels) {
+    constexpr float kFarthest = 1 << 16;
+    return std::abs(pixels.x) <= kFarthest && std::abs(pixels.y) <= kFarthest;
+}
+
 std::optional<Vec2> readPair(pugi::xml_node value) {
     Vec2 pair;
-    return std::sscanf(value.child_value(), " {%f ,%f", &pair.x, &pair.y) == 2 ? std::optional(pair) : std::nullopt;
+    const int count = std::sscanf(value.child_value(), " {%f ,%f", &pair.x, &pair.y);
+    return count == 2 && isPlausible(pair) ? std::optional(pair) : std::nullopt;
 }
 
 std::optional<Rect> readRect(pugi::xml_node value) {
     Rect r;
     const int count = std::sscanf(value.child_value(), " { {%f ,%f } , {%f ,%f", &r.x, &r.y, &r.width, &r.height);
-    return count == 4 ? std::optional(r) : std::nullopt;
+    const bool sound = isPlausible(r.origin()) && isPlausible({r.width, r.height}) && r.width >= 0 && r.height >= 0;
+    return count == 4 && sound ? std::optional(r) : std::nullopt;
 }
 } // namespace
 

@@ -56,7 +56,7 @@ void Director::changeScene(Scene* scene) {
 
 void Director::stackScene(Scene* scene) {
     changeScene(scene);
-    m_nextStacks = m_next != nullptr;
+    m_nextStacks |= scene && m_next == scene;
 }
 
 void Director::leaveScene() {

@@ -113,13 +113,20 @@ void Node::visit(Renderer& renderer) {
 
 void Node::drawContent(Renderer& renderer) {
     sortChildren();
-    // By index, because drawing may add or remove children.
+    // By index, because drawing may add or remove children. The places of those that left are taken by the next.
     size_t i = 0;
-    for (; i < m_children.size() && m_children[i]->m_z < 0; ++i)
-        m_children[i]->visit(renderer);
+    const auto visitNext = [&] {
+        const size_t count = m_children.size();
+        Node* const child = m_children[i];
+        child->visit(renderer);
+        if (m_children.size() >= count || (i < m_children.size() && m_children[i] == child))
+            ++i;
+    };
+    while (i < m_children.size() && m_children[i]->m_z < 0)
+        visitNext();
     draw(renderer);
-    for (; i < m_children.size(); ++i)
-        m_children[i]->visit(renderer);
+    while (i < m_children.size())
+        visitNext();
 }
 
 } // namespace engine

@@ -51,6 +51,9 @@ void Node::remove(Node* child, bool stop) {
         child->onExitStart();
     if (child->isOnStage())
         child->onExitStage();
+    // Those steps may have found it a new place.
+    if (child->m_parent != this || std::ranges::count(m_children, child, &Ref<Node>::get) > 0)
+        return;
     if (stop)
         child->stopAll();
     child->m_parent = nullptr;

@@ -22,8 +22,8 @@ using SteadyClock = std::chrono::steady_clock;
 
 namespace {
 constexpr double kHeadlessFrameTime = 1.0 / 60;
-// After a stall the game slows down rather than jumps.
-constexpr float kLongestFrameTime = 0.1f;
+// After a stall the game slows down rather than jumps. Loading a scene is one, which would eat half its transition.
+constexpr float kLongestFrameTime = 0.1f, kLongestTransitionFrameTime = 1.f / 30;
 
 std::filesystem::path installDir() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path();
@@ -100,7 +100,8 @@ float DesktopGame::waitForNextFrame() {
     const auto now = SteadyClock::now();
     const std::chrono::duration<float> interval(Director::shared().frameInterval());
     m_nextFrame = std::max(m_nextFrame + std::chrono::duration_cast<SteadyClock::duration>(interval), now);
-    return std::min(std::chrono::duration<float>(now - std::exchange(m_lastFrame, now)).count(), kLongestFrameTime);
+    return std::min(std::chrono::duration<float>(now - std::exchange(m_lastFrame, now)).count(),
+                    Director::shared().isChangingScene() ? kLongestTransitionFrameTime : kLongestFrameTime);
 }
 
 float DesktopGame::frame() {
@@ -135,7 +136,7 @@ void DesktopGame::setBackground(bool background) {
         return;
     m_host->setBackground(background);
     if (background) {
-        TouchDispatcher::shared().cancelAll();
+        m_fingers.cancelAll();
         m_host->setFocused(false);
         m_application->onEnterBackground();
     } else {

@@ -2,6 +2,7 @@
 
 #include "engine/input/TouchDispatcher.h"
 #include "host/desktop/DialogStack.h"
+#include "host/desktop/Fingers.h"
 #include "host/desktop/Options.h"
 
 #include <chrono>
@@ -36,8 +37,10 @@ public:
     bool followsWallClock() const { return m_wallClock; }
     DialogStack& dialogs() { return *m_dialogs; }
 
-    /// Input, from the window or from a script.
-    void touch(engine::TouchDispatcher::Phase phase, engine::Vec2 point, int finger = 0);
+    /// Takes in what the window and the system have to report. Every frame does so too.
+    void handleEvents();
+    /// A script's finger.
+    void touch(engine::TouchDispatcher::Phase phase, engine::Vec2 point);
     /// Goes to the top dialog, else to the focused text field; what is left of Esc is the back key.
     void pressKey(engine::EditKey key);
     void setBackground(bool background);
@@ -46,7 +49,7 @@ private:
     explicit DesktopGame(const Options& options);
     void launch(const Options& options);
     float waitForNextFrame();
-    void handleEvents();
+    void compose(const char* text);
     void followTextFocus(engine::TextReceiver* field) const;
 
     std::unique_ptr<Window> m_window;
@@ -57,6 +60,5 @@ private:
     const bool m_headless, m_wallClock;
     bool m_fills, m_background = false, m_closed = false, m_composing = false;
     std::chrono::steady_clock::time_point m_lastFrame, m_nextFrame;
-    /// The touch screen's fingers that are down; a finger's id in the game is its place here plus one.
-    std::vector<std::optional<int64_t>> m_fingers;
+    Fingers m_fingers;
 };

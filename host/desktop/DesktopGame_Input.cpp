@@ -2,17 +2,17 @@
 #include "host/desktop/DesktopGame.h"
 
 #include "engine/input/Keypad.h"
-#include "host/desktop/TouchFeed.h"
 #include "host/desktop/Window.h"
 
 #include <SDL.h>
-#include <algorithm>
+#include <limits>
 
 using namespace engine;
 using Phase = TouchDispatcher::Phase;
 
 namespace {
 constexpr int kBackgroundNapMs = 250;
+constexpr int64_t kMouse = std::numeric_limits<int64_t>::min();
 
 std::optional<EditKey> editKeyOf(SDL_Keycode code) {
     switch (code) {
@@ -35,22 +35,11 @@ void paste() {
     if (text && textinput::focused())
         textinput::focused()->insertText(text.get());
 }
-
-/// The finger's place in the list, which it takes or gives up as the phase says.
-int placeOf(std::vector<std::optional<int64_t>>& fingers, int64_t finger, Phase phase) {
-    auto place = std::ranges::find(fingers, std::optional(finger));
-    if (place == fingers.end())
-        place = std::ranges::find(fingers, std::optional<int64_t>());
-    if (place == fingers.end())
-        place = fingers.emplace(place);
-    *place = phase == Phase::Ended ? std::nullopt : std::optional(finger);
-    return place - fingers.begin();
-}
 } // namespace
 
-void DesktopGame::touch(Phase phase, Vec2 point, int finger) {
+void DesktopGame::touch(Phase phase, Vec2 point) {
     if (!m_background)
-        TouchDispatcher::shared().dispatch(phase, {{finger, point}});
+        TouchDispatcher::shared().dispatch(phase, {{0, point}});
 }
 
 void DesktopGame::pressKey(EditKey key) {
@@ -72,15 +61,17 @@ void DesktopGame::followTextFocus(TextReceiver* field) const {
     SDL_StartTextInput();
 }
 
+void DesktopGame::compose(const char* text) {
+    m_composing = *text != '\0';
+    if (TextReceiver* field = textinput::focused())
+        field->setComposition(text);
+}
+
 void DesktopGame::handleEvents() {
-    TouchFeed feed(std::bind_front(&DesktopGame::touch, this));
-    const auto mouse = [&](Phase phase, int x, int y) {
-        feed.add(phase, m_window->toDesign({x + 0.5f, y + 0.5f}));
-    };
-    const auto finger = [&](Phase phase, const SDL_TouchFingerEvent& event) {
+    const auto mouse = [this](const auto& event) { return m_window->toDesign({event.x + 0.5f, event.y + 0.5f}); };
+    const auto finger = [this](const SDL_TouchFingerEvent& event) {
         const Size window = m_window->size();
-        feed.add(phase, m_window->toDesign({event.x * window.width, event.y * window.height}),
-                 1 + placeOf(m_fingers, event.fingerId, phase));
+        return m_window->toDesign({event.x * window.width, event.y * window.height});
     };
     const auto key = [this](const SDL_KeyboardEvent& event) {
         const std::optional<EditKey> edit = editKeyOf(event.keysym.sym);
@@ -99,28 +90,30 @@ void DesktopGame::handleEvents() {
         switch (event.type) {
         case SDL_QUIT: m_closed = true; break;
         case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT && !m_background)
+                m_fingers.down(kMouse, mouse(event.button));
+            break;
+        case SDL_MOUSEMOTION: m_fingers.move(kMouse, mouse(event.motion)); break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT)
-                mouse(event.button.state == SDL_PRESSED ? Phase::Began : Phase::Ended, event.button.x,
-                      event.button.y);
+                m_fingers.up(kMouse, mouse(event.button));
             break;
-        case SDL_MOUSEMOTION:
-            if (event.motion.state & SDL_BUTTON_LMASK)
-                mouse(Phase::Moved, event.motion.x, event.motion.y);
+        case SDL_FINGERDOWN:
+            if (!m_background)
+                m_fingers.down(event.tfinger.fingerId, finger(event.tfinger));
             break;
-        case SDL_FINGERDOWN: finger(Phase::Began, event.tfinger); break;
-        case SDL_FINGERMOTION: finger(Phase::Moved, event.tfinger); break;
-        case SDL_FINGERUP: finger(Phase::Ended, event.tfinger); break;
+        case SDL_FINGERMOTION: m_fingers.move(event.tfinger.fingerId, finger(event.tfinger)); break;
+        case SDL_FINGERUP: m_fingers.up(event.tfinger.fingerId, finger(event.tfinger)); break;
         case SDL_KEYDOWN: key(event.key); break;
         case SDL_TEXTINPUT:
             m_composing = false;
             if (field)
                 field->insertText(event.text.text);
             break;
-        case SDL_TEXTEDITING:
-            m_composing = event.edit.text[0] != '\0';
-            if (field)
-                field->setComposition(event.edit.text);
+        case SDL_TEXTEDITING: compose(event.edit.text); break;
+        case SDL_TEXTEDITING_EXT:
+            compose(event.editExt.text);
+            SDL_free(event.editExt.text);
             break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
@@ -134,4 +127,5 @@ void DesktopGame::handleEvents() {
             break;
         }
     }
+    m_fingers.reportMoves();
 }

@@ -15,6 +15,7 @@ namespace {
 constexpr int kPriority = -1'000'000;
 constexpr Color kPlum = Color::hex(0x3b1f3f), kShade = Color::hex(0x1e0f24, 150);
 constexpr float kWidth = 560, kInnerWidth = 470, kButtonHeight = 84, kGap = 14, kTallestMessage = 440;
+constexpr size_t kLongestInput = 200;
 
 NineSlice* kitPiece(const std::string& name, NineSlice::Insets insets, Size size) {
     FrameCache::shared().loadSheet("lytResources/kit.plist");
@@ -78,6 +79,7 @@ float DialogBox::addField(float y) {
     m_field = create<EditBox>(kSize, kitPiece("field", {22, 22, 22, 22}, kSize));
     m_field->setFont("", 28);
     m_field->setTextColor(kPlum);
+    m_field->setMaxLength(kLongestInput);
     m_field->setText(*m_dialog.input);
     m_field->setDelegate(this);
     m_field->setPosition({kWidth / 2, y + kSize.height / 2});
@@ -109,9 +111,8 @@ void DialogBox::addTitle(float y) {
     m_panel->add(ribbon);
 }
 
-bool DialogBox::touchBegan(Touch&) {
-    takeKeyboard(); // the field lies under the shade as far as touches go, so it never loses the keyboard to a tap
-    return true;
+void DialogBox::touchEnded(Touch&) {
+    takeKeyboard(); // the field has just heard of this tap, and would give the keyboard up if it was beside it
 }
 
 void DialogBox::takeKeyboard() {

@@ -17,7 +17,8 @@ public:
     /// Gives the keyboard to its text field, or takes it from whatever has it.
     void takeKeyboard();
 
-    bool touchBegan(engine::Touch& touch) override;
+    bool touchBegan(engine::Touch&) override { return true; }
+    void touchEnded(engine::Touch& touch) override;
 
 private:
     void returnPressed(engine::EditBox*) override { answer(0); }

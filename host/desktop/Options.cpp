@@ -1,7 +1,11 @@
 #include "host/desktop/Options.h"
 
+#include "engine/net/Endpoint.h"
+
 #include <CLI/CLI.hpp>
 #include <ctime>
+#include <filesystem>
+#include <unistd.h>
 
 namespace {
 constexpr int kBadOptions = 2;
@@ -47,6 +51,11 @@ double parseLocalTime(const std::string& text) {
         throw CLI::ValidationError("--now", "expected a local time as YYYYMMDDhhmmss");
     return seconds;
 }
+
+/// Without opening it, which would use up a pipe.
+bool isReadable(const std::string& file) {
+    return access(file.c_str(), R_OK) == 0 && !std::filesystem::is_directory(file);
+}
 } // namespace
 
 std::variant<Options, int> Options::parse(int argc, const char* const* argv) {
@@ -70,22 +79,27 @@ std::variant<Options, int> Options::parse(int argc, const char* const* argv) {
     app.add_option("--game-data", options.gameData, "Game data in place of the shipped one")
         ->type_name("")
         ->check(CLI::ExistingFile);
-    app.add_option("--chat-host", options.chatHost,
-                   "Chat server, or a whole wss:// origin; default the bundled one")
-        ->type_name("HOST:PORT");
+    addParsed("--chat-host", "HOST:PORT", "Chat server, or a whole wss:// origin; default the bundled one",
+              [&](const std::string& text) {
+                  if (!engine::net::Endpoint::parse(text.find("://") == text.npos ? "ws://" + text : text))
+                      throw CLI::ValidationError("--chat-host", "expected HOST:PORT, or a ws:// or wss:// origin");
+                  options.chatHost = text;
+              });
     app.add_flag("--headless", options.headless, "No display, no sound, and a game clock as fast as it can go");
     app.add_flag("--realtime", options.realtime, "With --headless, keep the wall clock");
     addParsed("--now", "YYYYMMDDhhmmss", "Local time at start",
               [&](const std::string& text) { options.now = parseLocalTime(text); });
     app.add_option("--seed", options.seed, "Seed of the random source")->type_name("N");
-    app.add_option("--script", options.script, "Run these steps (- reads standard input), then quit")
-        ->type_name("FILE");
+    addParsed("--script", "FILE", "Run these steps (- reads standard input), then quit",
+              [&](const std::string& file) {
+                  if (file != "-" && !isReadable(file))
+                      throw CLI::ValidationError("--script", "cannot read " + file);
+                  options.script = file;
+              });
     app.add_option("--host-log", options.hostLog, "One JSON line for each call into the host")->type_name("FILE");
 
     try {
         app.parse(argc, argv);
-        if (options.script != "-" && !options.script.empty() && !std::ifstream(options.script))
-            throw CLI::ValidationError("--script", "cannot read " + options.script);
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? 0 : kBadOptions;
     }

@@ -101,9 +101,21 @@ std::string withoutComment(std::string line) {
     return line.erase(0, line.find_first_not_of(kBlanks));
 }
 
-bool hasInput() {
+bool hasInput(int patienceMs) {
     pollfd input{0, POLLIN, 0};
-    return std::cin.rdbuf()->in_avail() > 0 || poll(&input, 1, 0) != 0;
+    return std::cin.rdbuf()->in_avail() > 0 || poll(&input, 1, patienceMs) > 0;
+}
+
+/// Keeps the game going until standard input has more, so that it can still be ended. False once it has.
+bool awaitInput(DesktopGame& game) {
+    constexpr int kNapMs = 100;
+    while (!game.isOver() && !hasInput(game.followsWallClock() ? 0 : kNapMs)) {
+        if (game.followsWallClock())
+            game.frame();
+        else
+            game.handleEvents();
+    }
+    return !game.isOver();
 }
 } // namespace
 
@@ -117,7 +129,7 @@ std::string runScript(DesktopGame& game, const std::string& file) {
     std::string line;
     int number = 0;
     const auto nextLine = [&] {
-        while (std::getline(input, line)) {
+        while ((!live || awaitInput(game)) && std::getline(input, line)) {
             ++number;
             if (line = withoutComment(line); !line.empty())
                 return true;
@@ -128,14 +140,11 @@ std::string runScript(DesktopGame& game, const std::string& file) {
         return (live ? "script" : file) + " line " + std::to_string(number) + ": " + line + ": " + reason;
     };
     try {
-        for (;;) {
-            while (live && game.followsWallClock() && !hasInput())
-                player.step();
-            if (!nextLine())
-                return {};
+        while (nextLine()) {
             parse(line)(player);
             player.logSight();
         }
+        return {};
     } catch (const Player::Failure& error) {
         return failure(error.what());
     } catch (const Player::GameOver&) {

@@ -1,5 +1,6 @@
 #include "host/desktop/Window.h"
 
+#include "engine/core/Device.h"
 #include "engine/core/Files.h"
 #include "engine/scene/Director.h"
 
@@ -34,6 +35,8 @@ std::unique_ptr<Window> Window::open(bool headless, std::optional<Size> size, st
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1"); // or a composition is cut off at ten characters
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1"); // without a driver GLX ends the process, where EGL reports it
     // SDL falls back on its offscreen driver by itself, which would leave the player looking at nothing.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || (!headless && isOffscreen())) {
         error = headless ? std::string("cannot start the offscreen video driver: ") + SDL_GetError()
@@ -92,6 +95,7 @@ void Window::updateViewport() const {
                      std::max(1.f, std::round(m_proportions.height * scale))};
     Director::shared().setViewport(
         Rect::of({std::floor((width - shown.width) / 2), std::floor((height - shown.height) / 2)}, shown));
+    device().dpi = std::max(1L, std::lround(Device().dpi * pixelsPerUnit()));
 }
 
 Vec2 Window::toDesign(Vec2 windowPoint) const {

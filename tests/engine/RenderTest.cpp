@@ -78,6 +78,13 @@ TEST_F(RenderTest, ChildrenDrawInZOrderAndBlendWithInheritedOpacity) {
     EXPECT_TRUE(near(pixel(300, 300), {0, 64, 255}));
 }
 
+TEST_F(RenderTest, ANodeThatLeavesWhileDrawnHidesNoSibling) {
+    m_scene->add(create<Canvas>([this](Renderer&) { m_scene->remove(m_scene->child(1)); }), 0, 1);
+    m_scene->add(create<ColorLayer>(kBlue));
+    render();
+    EXPECT_EQ(pixel(50, 50), kBlue);
+}
+
 TEST_F(RenderTest, BatchesSpritesAndSkipsThoseOutOfSight) {
     for (int i = 0; i < 50; ++i)
         addQuarters({100, i * 100.f});
@@ -142,6 +149,15 @@ TEST_F(RenderTest, BadFilesGiveNullAndALogLineThatNamesThem) {
     m_folder.write("broken.png", "\x89PNG\r\n\x1a\nnonsense");
     m_folder.write("broken.plist", "<plist><dict><key>frames");
     EXPECT_EQ(Sprite::fromFile("missing.png"), nullptr);
+    for (const std::string rect : {"{{0,0},{nan,4}}", "{{0,0},{4,-4}}", "{{1e30,0},{4,4}}", "{{0,0}"}) {
+        const std::string sheet = std::to_string(m_log.size()) + ".plist";
+        m_folder.write(
+            sheet, "<plist><dict><key>frames</key><dict><key>odd.png</key><dict><key>frame</key><string>" + rect +
+                       "</string></dict></dict><key>metadata</key><dict><key>textureFileName</key>"
+                       "<string>sheet.png</string></dict></dict></plist>");
+        FrameCache::shared().loadSheet(sheet);
+        EXPECT_TRUE(logged(sheet) && !FrameCache::shared().contains("odd.png")) << rect;
+    }
     EXPECT_EQ(Sprite::fromFile("broken.png"), nullptr);
     EXPECT_FALSE(FrameCache::shared().loadSheet("broken.plist"));
     EXPECT_EQ(Sprite::fromFrame("unknown.png"), nullptr);

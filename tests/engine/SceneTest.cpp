@@ -165,6 +165,27 @@ TEST_F(SceneTest, ANodeMayBeRemovedFromItsOwnAction) {
     EXPECT_EQ(Object::liveCount(), objects);
 }
 
+TEST_F(SceneTest, ANodeKeepsThePlaceThatItTakesWhileLeaving) {
+    struct Mover : Node {
+        void onExitStage() override {
+            Node::onExitStage();
+            if (Node* place = std::exchange(refuge, nullptr))
+                place->add(this);
+        }
+        Node* refuge = nullptr;
+    };
+    const auto mover = make<Mover>();
+    const auto other = make<Node>();
+    m_scene->add(other);
+    for (Node* refuge : {static_cast<Node*>(m_scene), other.get()}) {
+        m_scene->add(mover);
+        mover->refuge = refuge;
+        mover->detach();
+        EXPECT_EQ(mover->getParent(), refuge);
+        EXPECT_TRUE(mover->isOnStage());
+    }
+}
+
 TEST(Easing, EveryCurveRunsFromZeroToOne) {
     for (const char* name :
          {"in", "out", "inOut", "sineIn", "sineOut", "sineInOut", "backIn", "backOut", "elasticOut", "bounceOut"}) {
