@@ -3,9 +3,9 @@
 #include "Classes/app/Screens.h"
 #include "Classes/state/DataManager.h"
 #include "Classes/widgets/SettingsDialog.h"
+#include "chat/ChatRealm.h"
 #include "chat/NxChatManager.h"
 #include "engine/core/UserDefaults.h"
-#include "framework/KeloUtil.h"
 #include "framework/StringUtil.h"
 #include "platform/AdmobManager.h"
 #include "platform/PlatformHelper.h"
@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int kSpinnerZ = 0;
-constexpr const char* kChatAppName = "voderuzadevuva";
 
 } // namespace
 
@@ -59,9 +58,8 @@ void IntroLayer::loadAndLogIn(const std::string& gameData) {
 
 void IntroLayer::startChat() {
     const DataManager* data = DataManager::sharedManager();
-    const char* region = KeloUtil::getCurrentLanguageCode() == "ko" ? "korea" : "others";
     const bool chatOn = engine::UserDefaults::shared().getBool(settingsDialog::kChatOnKey, true);
-    NxChatManager::Initialize(data->getMaxChannel(), data->getMaxUser(), kChatAppName, region,
+    NxChatManager::Initialize(data->getMaxChannel(), data->getMaxUser(), kChatAppName, chatRegion(),
                               data->messageFadeTime());
     data->LoadChatUserInfo(NxChatManager::GetUserInfo());
     refilteringUserName();

@@ -1,14 +1,7 @@
 #pragma once
 
 #include "engine/layout/Bindings.h"
-
-class DialogDelegate {
-public:
-    virtual ~DialogDelegate() = default;
-    /// `tag` is that of the tapped "onClick" button.
-    virtual void onDialogClicked(engine::Node* dialog, int tag) = 0;
-    virtual void onDialogClose(engine::Node* dialog) = 0;
-};
+#include "framework/DialogDelegate.h"
 
 /// A popup that reports its "onClick" and "onClose" buttons. It never removes itself; its delegate does.
 class Dialog : public engine::Node, public engine::LayoutBindable {

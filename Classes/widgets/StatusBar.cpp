@@ -3,7 +3,6 @@
 #include "Classes/state/DataManager.h"
 #include "Classes/widgets/WidgetLoaders.h"
 #include "chat/NxChatManager.h"
-#include "engine/core/Files.h"
 #include "engine/layout/Layout.h"
 #include "engine/render/FrameCache.h"
 #include "engine/scene/Director.h"
@@ -140,7 +139,7 @@ void StatusBar::onEnterStage() {
     Node::onEnterStage();
     setZOrder(kBarZ);
     engine::FrameCache::shared().loadSheet("lytResources/uiChat.plist");
-    if (hasFlag(kWithChatBar) && engine::files::exists("ui/ui_floating_chat.lyti"))
+    if (hasFlag(kWithChatBar))
         NxChatManager::AddChatBar(this, 0, kChatBarY, kChatBarDrop, ChatBarType::StatusBar);
 
     // The layout puts the countdown below the chat bar.

@@ -1,0 +1,36 @@
+#include "chat/DialogAlert.h"
+
+#include "chat/ChatLook.h"
+#include "engine/text/Label.h"
+
+void DialogAlert::SetTexts(const std::string& title, const std::string& message, const std::string& button) {
+    m_title = title;
+    m_message = message;
+    m_button = button;
+}
+
+void DialogAlert::bindLayout(engine::Bindings& b) {
+    b.selector("onDialogClicked", this, &DialogAlert::onDialogClicked);
+    b.selector("onClose", this, &DialogAlert::OnClose);
+}
+
+void DialogAlert::onEnterStage() {
+    ChatPanel::onEnterStage();
+    if (auto* label = chatlook::find<engine::Label>(this, kButtonLabelTag)) {
+        label->setText(m_button);
+        label->setStroke({0, 0, 0, 255}, 1);
+    }
+    chatlook::write(this, kTitleTag, m_title);
+    chatlook::write(this, kMessageTag, m_message);
+}
+
+void DialogAlert::onDialogClicked() {
+    m_delegate.notify(&DialogAlertDelegate::onDialogClicked, this, 0);
+}
+
+void DialogAlert::OnClose() {
+    if (DialogAlertDelegate* delegate = m_delegate.get())
+        delegate->onDialogClose(this);
+    else
+        detach();
+}
