@@ -136,9 +136,10 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<Finger>& fingers) 
     static constexpr void (MultiTouchHandler::*kSteps[])(const Touches&) = {
         &MultiTouchHandler::touchesBegan, &MultiTouchHandler::touchesMoved, &MultiTouchHandler::touchesEnded,
         &MultiTouchHandler::touchesCancelled};
+    const auto step = kSteps[static_cast<int>(phase)];
     for (const auto& entry : entries) {
         if (entry->multi && !open.empty())
-            (entry->multi->*kSteps[static_cast<int>(phase)])(open);
+            (entry->multi->*step)(open);
     }
 }
 
