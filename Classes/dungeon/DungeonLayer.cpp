@@ -22,7 +22,8 @@ constexpr float kSwayDegrees = 4, kSwaySeconds = 0.55f;
 
 engine::act::Ptr sway(float degrees) {
     using namespace engine;
-    return act::forever(act::sequence({act::rotateTo(kSwaySeconds, degrees, ease::sineInOut), act::rotateTo(kSwaySeconds, -degrees, ease::sineInOut)}));
+    return act::forever(act::sequence({act::rotateTo(kSwaySeconds, degrees, ease::sineInOut),
+                                       act::rotateTo(kSwaySeconds, -degrees, ease::sineInOut)}));
 }
 
 void showHitPoints(engine::Node* label, Bar* bar, int hitPoints, int full) {
@@ -80,8 +81,8 @@ void DungeonLayer::onEnterStage() {
 void DungeonLayer::startBattle() {
     m_fever.attach(this, m_feverBar);
     startUpdates();
-    dungeonPictures::show(m_enemyImage, enemyPicture());
-    dungeonPictures::show(m_bgImage, dungeonPictures::background());
+    nodes::showFile(m_enemyImage, enemyPicture());
+    nodes::showFile(m_bgImage, dungeonPictures::background());
     nodes::write(m_enemyNameLabel, m_enemy->getName());
     nodes::show(m_bossMark, m_isBoss);
 
@@ -104,10 +105,6 @@ void DungeonLayer::startBattle() {
 void DungeonLayer::onExitStage() {
     stopAll();
     removeAll();
-    // The scene frees unused textures as it leaves, so nothing here may still hold the big ones.
-    m_bgImage.reset();
-    m_enemyImage.reset();
-    m_effectNode.reset();
     BaseLayer::onExitStage();
 }
 
@@ -153,11 +150,4 @@ void DungeonLayer::updateCooolTimeLabel() {
 
 void DungeonLayer::updateItemCount() {
     nodes::write(m_daggerCountLabel, std::to_string(daggers::remaining()));
-}
-
-engine::Node* DungeonLayer::addEffect(engine::Node* parent, const std::string& layout, engine::Vec2 place, int z) {
-    engine::Node* effect = Utils::readNodeFromLayout(layout, place.x, place.y);
-    if (parent)
-        parent->add(effect, z);
-    return effect;
 }

@@ -54,8 +54,6 @@ private:
     void updateUserHp();
     void updateCooolTimeLabel();
     void updateItemCount();
-    /// Reads a layout onto `parent`, which may be null.
-    static engine::Node* addEffect(engine::Node* parent, const std::string& layout, engine::Vec2 place, int z);
 
     // ---- Player: taps, team skills, fever and daggers
     bool tryTeamSkill();

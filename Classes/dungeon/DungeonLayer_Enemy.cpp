@@ -2,6 +2,7 @@
 #include "Classes/state/DataManager.h"
 #include "Classes/state/Rolls.h"
 #include "Classes/state/Saturate.h"
+#include "Classes/widgets/Nodes.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Random.h"
 #include "framework/strutil.h"
@@ -44,8 +45,8 @@ void DungeonLayer::enemyAttack() {
         return castEnemySkill(saturate::multiply(damage, m_enemy->getSkillDamage() / 100));
 
     const bool bites = engine::random::next() & 1;
-    addEffect(this, bites ? "effect/effect_dungeon_critical2.lyti" : "effect/effect_dungeon_critical.lyti",
-              kEffectPlace, kEffectZ);
+    nodes::addLayout(this, bites ? "effect/effect_dungeon_critical2.lyti" : "effect/effect_dungeon_critical.lyti",
+                     kEffectPlace, kEffectZ);
     beAttacked(damage);
 }
 
@@ -99,7 +100,7 @@ void DungeonLayer::onPotion() {
     const int full = DataManager::sharedManager()->getUserHp();
     if (m_over || m_userHp >= full)
         return;
-    addEffect(this, "effect/effect_dungeon_hp.lyti", kPotionPlace, kGainZ);
+    nodes::addLayout(this, "effect/effect_dungeon_hp.lyti", kPotionPlace, kGainZ);
     const int gained = std::min(full / kPotionsToFullHp, full - m_userHp);
     m_userHp += gained;
     updateUserHp();
@@ -113,4 +114,10 @@ void DungeonLayer::showHpChange(const std::string& text, const char* font, engin
     label->setPosition(place);
     add(label, z);
     label->run(act::sequence({act::fadeOut(kHpChangeSeconds), act::remove()}));
+    if (m_userHpLabel) { // the change stands on top of it, and the two could not be read together
+        m_userHpLabel->stopActions();
+        m_userHpLabel->setOpacity(0);
+        m_userHpLabel->run(
+            act::sequence({act::delay(kHpChangeSeconds / 2), act::fadeTo(kHpChangeSeconds / 2, 255)}));
+    }
 }

@@ -41,7 +41,7 @@ void showPrize(engine::Node* chest, const Record* prize, float scale) {
 void grant(const BossReward& reward, engine::Node* chest) {
     engine::Node* picture = nodes::find(chest, kPrizeTag);
     if (const Monster* monster = data().getMonsterInfo(reward.monsterId)) {
-        dungeonPictures::show(picture, dungeonPictures::creature(reward.monsterId));
+        nodes::showFile(picture, dungeonPictures::creature(reward.monsterId));
         showPrize(chest, monster, kPrizeMonsterScale);
         data().gainMonster(reward.monsterId);
     } else if (!reward.stoneId.empty()) {
@@ -64,10 +64,10 @@ void DungeonLayer::showKillEffect() {
         return;
     nodes::show(m_enemyImage, false);
     const Kill& kill = m_isBoss ? kBossKill : kEnemyKill;
-    if (engine::Node* effect = addEffect(m_effectNode, kill.layout, kKillPlace, kKillZ)) {
+    if (engine::Node* effect = nodes::addLayout(m_effectNode, kill.layout, kKillPlace, kKillZ)) {
         effect->setScale(kEnemyScale);
         for (int tag = kill.firstTag; tag <= kill.lastTag; ++tag)
-            dungeonPictures::show(nodes::find(effect, tag), enemyPicture());
+            nodes::showFile(nodes::find(effect, tag), enemyPicture());
     }
     timers().once({}, kKillSeconds, [this] { showReward(); });
 }
@@ -77,10 +77,10 @@ void DungeonLayer::showReward() {
     if (m_isBoss) {
         const auto* chances = tree::getArray(data().getDungeonDataForCurrentDungeon(), "reward_probs");
         grant(BossReward::draw(chances, *m_enemy),
-              addEffect(this, "effect/effect_dungeon_boss_monster_kill_gift.lyti", kEffectPlace, kEffectZ));
+              nodes::addLayout(this, "effect/effect_dungeon_boss_monster_kill_gift.lyti", kEffectPlace, kEffectZ));
     } else {
         auto* gift =
-            addEffect(this, "effect/effect_dungeon_general_monster_kill_gift.lyti", kEffectPlace, kEffectZ);
+            nodes::addLayout(this, "effect/effect_dungeon_general_monster_kill_gift.lyti", kEffectPlace, kEffectZ);
         nodes::write(nodes::find(gift, kGoldTag), strutil::format("+%d", m_enemy->getRewardGold()));
         data().gainGold(m_enemy->getRewardGold());
     }
@@ -101,7 +101,7 @@ void DungeonLayer::showDefeat() {
     if (!decide())
         return;
     stopEnemy();
-    addEffect(this, "effect/effect_dungeon_die.lyti", kDefeatPlace, kEffectZ);
+    nodes::addLayout(this, "effect/effect_dungeon_die.lyti", kDefeatPlace, kEffectZ);
     SoundManager::sharedManager()->playFX(FX_DUNGEON_GAMEOVER);
     timers().once({}, kDefeatSeconds, [this] { gameOver(); });
 }
@@ -114,7 +114,7 @@ void DungeonLayer::gameOver() {
         return screens::go(screens::mapScene);
 
     data().detailMonsterId = hungry->getUid();
-    dungeonPictures::show(nodes::find(dialog, kHungryMonsterTag), dungeonPictures::creature(hungry->getUid()));
+    nodes::showFile(nodes::find(dialog, kHungryMonsterTag), dungeonPictures::creature(hungry->getUid()));
     nodes::write(nodes::find(dialog, kPleaTag), localized("msg_monster_gameover", hungry->getSkillName()));
     dialog->setDelegate(this);
     dialog->setPosition(kBelowScreen);

@@ -16,11 +16,6 @@ std::string creature(const std::string& name) {
     return "lytResources/" + name + ".png";
 }
 
-void show(engine::Node* sprite, const std::string& file) {
-    if (auto* picture = dynamic_cast<engine::Sprite*>(sprite))
-        picture->setFile(file);
-}
-
 engine::Sprite* icon(const Monster& monster) {
     constexpr int kIconSheets = 3;
     const std::string frame = monster.getImagePath_icon();

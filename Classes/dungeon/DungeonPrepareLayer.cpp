@@ -48,14 +48,13 @@ void DungeonPrepareLayer::onEnterStage() {
 }
 
 void DungeonPrepareLayer::onExitStage() {
-    m_bgImage.reset();
     stopAll();
     removeAll();
     BaseLayer::onExitStage();
 }
 
 void DungeonPrepareLayer::initView() {
-    dungeonPictures::show(m_bgImage, dungeonPictures::background());
+    nodes::showFile(m_bgImage, dungeonPictures::background());
     nodes::write(m_nameLabel, tree::getLocalized(data().getDungeonDataForCurrentDungeon(), "name"));
     m_statusBar = Utils::addStatusBar(this, false);
 

@@ -36,17 +36,6 @@ std::string GameLayer::levelText() {
     return std::to_string(data().getUserLevel());
 }
 
-void GameLayer::setShown(engine::Node* node, bool shown) {
-    if (node)
-        node->setVisible(shown);
-}
-
-engine::Node* GameLayer::addLayout(const std::string& layout, engine::Vec2 point, int z, int tag) {
-    engine::Node* root = Utils::readNodeFromLayout(layout, point.x, point.y);
-    add(root, z, tag);
-    return root;
-}
-
 void GameLayer::bindLayout(engine::Bindings& b) {
     b.member("m_bgImage", m_bgImage);
     b.member("m_eggImage", m_eggImage);
@@ -103,9 +92,8 @@ void GameLayer::initView() {
         m_eggImage->setFile(eggPicture());
         m_eggHome = m_eggImage->position();
     }
-    if (m_bgImage)
-        m_bgImage->setFile(strutil::format("lytResources/stage%d_mainplay_bg.png", m_stage));
-    setShown(m_nestImage, m_stage != kShoreStage && m_stage != kPeakStage);
+    nodes::showFile(m_bgImage, strutil::format("lytResources/stage%d_mainplay_bg.png", m_stage));
+    nodes::show(m_nestImage, m_stage != kShoreStage && m_stage != kPeakStage);
     updateCrack();
     updateItemCount();
 
@@ -120,7 +108,8 @@ void GameLayer::initView() {
     updateCount();
     if (data().getUserLevel() > 1)
         return;
-    if (auto* arrow = addLayout("ui/ui_tutorial_arrow_play.lyti", kTutorialArrowPoint, kFrontZ, kTutorialArrowTag))
+    if (auto* arrow = nodes::addLayout(this, "ui/ui_tutorial_arrow_play.lyti", kTutorialArrowPoint, kFrontZ,
+                                       kTutorialArrowTag))
         arrow->setScale(kTutorialArrowScale);
 }
 
@@ -172,7 +161,7 @@ void GameLayer::startFeverMode() {
 void GameLayer::endFeverMode() {
     m_fever.end();
     showControls(true);
-    setShown(m_continueBtn, false);
+    nodes::show(m_continueBtn, false);
     if (m_eggImage) {
         m_eggImage->stopAction(kTintAction);
         m_eggImage->run(act::tintTo(kTintSeconds, kNoTint));
@@ -180,7 +169,7 @@ void GameLayer::endFeverMode() {
 }
 
 void GameLayer::showControls(bool shown) {
-    setShown(buttons(), shown);
-    setShown(m_itemCountLabel, shown);
-    setShown(m_daggerImage, shown);
+    nodes::show(buttons(), shown);
+    nodes::show(m_itemCountLabel, shown);
+    nodes::show(m_daggerImage, shown);
 }

@@ -9,9 +9,11 @@
 #include "Classes/widgets/Dialog.h"
 #include "Classes/widgets/FeverGauge.h"
 #include "Classes/widgets/Hits.h"
+#include "Classes/widgets/Nodes.h"
 #include "Classes/widgets/TimelineEffect.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/BitmapLabel.h"
+#include "platform/PlatformHelperDelegate.h"
 #include "platform/services/NxGameMsgBox.h"
 
 class DataManager;
@@ -25,6 +27,7 @@ class GameLayer : public BaseLayer,
                   public HitEffectDelegate,
                   public NxGameMsgBoxHandler,
                   public DialogDelegate,
+                  public PlatformHelperDelegate,
                   public StateObserver {
 public:
     void bindLayout(engine::Bindings& b) override;
@@ -57,6 +60,7 @@ public:
     void onBackBtnClicked() override;
     void onDialogClicked(engine::Node* dialog, int tag) override;
     void onDialogClose(engine::Node* dialog) override;
+    void onEligibleAllContents(bool eligible) override;
 
 private:
     enum Z {
@@ -77,13 +81,10 @@ private:
 
     static DataManager& data();
     static std::string levelText();
-    static void setShown(engine::Node* node, bool shown);
     int hitPointsLeft() const { return m_hitPoints - m_damage; }
     /// The parent of the menu, dagger and continue buttons.
     engine::Node* buttons() const { return m_continueBtn ? m_continueBtn->getParent() : nullptr; }
     std::string eggPicture(const char* part = "") const { return "lytResources/" + m_eggId + part + ".png"; }
-    /// Null when the layout cannot be read.
-    engine::Node* addLayout(const std::string& layout, engine::Vec2 point, int z, int tag = kNoTag);
     static bool isLeaving();
     static void leave(screens::Factory screen, screens::Transition transition);
 

@@ -5,7 +5,6 @@
 #include "engine/render/FrameCache.h"
 #include "platform/PlatformHelper.h"
 #include "platform/SoundManager.h"
-#include "platform/Utils.h"
 #include "platform/services/NxGameWebLog.h"
 
 namespace act = engine::act;
@@ -33,7 +32,7 @@ constexpr int kNameTag = 1;
 
 void GameLayer::breakEgg() {
     removeNode(child(kTutorialArrowTag));
-    setShown(m_eggImage, false);
+    nodes::show(m_eggImage, false);
     enableTouch();
     for (const auto& [part, point, side] : kHalves) {
         auto* half = engine::Sprite::fromFile(eggPicture(part));
@@ -47,15 +46,15 @@ void GameLayer::breakEgg() {
         add(half, kEggZ);
     }
     monsterCaptured();
-    setShown(child(kGaugeFrameTag), false);
-    setShown(m_feverBar, false);
+    nodes::show(child(kGaugeFrameTag), false);
+    nodes::show(m_feverBar, false);
 }
 
 void GameLayer::monsterCaptured() {
     m_captured = true;
     m_hatching = false;
     removeDigits();
-    addLayout("effect/effect_egg_break.lyti", kHatchPoint, kBehindEggZ);
+    nodes::addLayout(this, "effect/effect_egg_break.lyti", kHatchPoint, kBehindEggZ);
 
     const std::string id = data().getRandomMonsterFromEgg(m_eggId);
     m_monster = data().getMonsterInfo(id);
@@ -92,7 +91,7 @@ void GameLayer::showMonster() {
     }
     timers().once({}, kBubbleDelay, [this] {
         SoundManager::sharedManager()->playFX(FX_MONSTER_CAPTURE);
-        addLayout("effect/effect_bubble.lyti", kBubblePoint, kFrontZ);
+        nodes::addLayout(this, "effect/effect_bubble.lyti", kBubblePoint, kFrontZ);
     });
 }
 
@@ -111,9 +110,8 @@ void GameLayer::showCapturedMonsterText() {
         add(box, kFrontZ);
     }
     if (m_monster) {
-        engine::Node* plate = addLayout("ui/ui_monster_name.lyti", kNamePoint, kFrontZ);
-        if (auto* name = dynamic_cast<engine::Label*>(Utils::getChildByTagRecursive(plate, kNameTag)))
-            name->setText(m_monster->getName());
+        engine::Node* plate = nodes::addLayout(this, "ui/ui_monster_name.lyti", kNamePoint, kFrontZ);
+        nodes::write(nodes::find(plate, kNameTag), m_monster->getName());
     }
 
     timers().once({}, kContinueDelay, [this] { showContinueBtn(); });
@@ -126,7 +124,7 @@ void GameLayer::showCapturedMonsterText() {
 }
 
 void GameLayer::showContinueBtn() {
-    setShown(m_continueBtn, true);
+    nodes::show(m_continueBtn, true);
 }
 
 void GameLayer::onContinue() {

@@ -27,8 +27,7 @@ int throwPower() {
 } // namespace
 
 void GameLayer::updateItemCount() {
-    if (m_itemCountLabel)
-        m_itemCountLabel->setText(std::to_string(daggers::remaining()));
+    nodes::write(m_itemCountLabel, std::to_string(daggers::remaining()));
 }
 
 void GameLayer::onDagger() {

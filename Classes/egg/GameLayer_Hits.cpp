@@ -79,7 +79,7 @@ void GameLayer::gainExp(int amount) {
 
     data().saveUserData(true);
     SoundManager::sharedManager()->playFX(FX_LEVELUP);
-    addLayout("effect/effect_levelup.lyti", kCentre, kEffectZ);
+    nodes::addLayout(this, "effect/effect_levelup.lyti", kCentre, kEffectZ);
     if (m_statusBar) {
         m_statusBar->updateLvLabel();
         m_statusBar->updateStaminaLabel();
@@ -101,16 +101,14 @@ void GameLayer::shakeEgg(bool critical) {
 
 void GameLayer::showHitEffect(const Item& weapon, bool critical, int damage) {
     const engine::Vec2 point = hits::showWeaponHit(this, this, weapon, kLowestHitY);
-    addLayout("effect/effect_egg_chips.lyti", point, kEffectZ);
+    nodes::addLayout(this, "effect/effect_egg_chips.lyti", point, kEffectZ);
     if (m_fever.dropGold(point) && m_statusBar)
         m_statusBar->updateGoldLabel();
     if (critical) {
-        if (m_effectView) {
-            // It fills the screen, so a run of criticals restarts it rather than piling it up.
+        // It fills the screen, so a run of criticals restarts it rather than piling it up.
+        if (m_effectView)
             Utils::removeAllChildWithTag(kCriticalFlashTag, m_effectView);
-            m_effectView->add(Utils::readNodeFromLayout("effect/effect_critical.lyti", kCentre.x, kCentre.y),
-                              kBehindEggZ, kCriticalFlashTag);
-        }
+        nodes::addLayout(m_effectView, "effect/effect_critical.lyti", kCentre, kBehindEggZ, kCriticalFlashTag);
         hits::showCritical(this, weapon, kCentre);
     }
     showDamageText(damage, critical, point.x, point.y);

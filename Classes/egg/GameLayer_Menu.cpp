@@ -2,6 +2,7 @@
 #include "Classes/state/DataManager.h"
 #include "Classes/widgets/SettingsDialog.h"
 #include "chat/NxChatManager.h"
+#include "platform/PlatformHelper.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ void GameLayer::onMenu() {
         return;
     timers().cancel(kReturnTimer);
     closeMenu();
-    m_menu = dynamic_cast<Menu*>(addLayout("ui/menu.lyti", kCentre, kMenuZ));
+    m_menu = dynamic_cast<Menu*>(nodes::addLayout(this, "ui/menu.lyti", kCentre, kMenuZ));
     if (m_menu)
         m_menu->setDelegate(this);
 }
@@ -54,9 +55,20 @@ void GameLayer::onDialogClicked(engine::Node* dialog, int tag) {
         onDialogClose(dialog);
         return;
     }
-    if (tag == settingsDialog::kChat)
-        CheckChatImg(dialog, !NxChatManager::IsChatOn());
+    if (tag == settingsDialog::kChat && NxChatManager::IsChatOn()) {
+        CheckChatImg(dialog, false);
+    } else if (tag == settingsDialog::kChat) { // as on the title, or this switch would be a way round the check
+        PlatformHelper::sharedHelper()->setDelegate(this);
+        PlatformHelper::sharedHelper()->checkEligibleAllContents();
+    }
     settingsDialog::handleButton(dialog, tag);
+}
+
+void GameLayer::onEligibleAllContents(bool eligible) {
+    if (eligible)
+        CheckChatImg(kSettings.find(this), true);
+    else
+        settingsDialog::refuseChat();
 }
 
 void GameLayer::onDialogClose(engine::Node* dialog) {

@@ -39,6 +39,7 @@ void GameLayer::quake() {
             {act::repeat(act::sequence({out, across, out}), kQuakeSwings), act::moveTo(0, m_eggHome)}));
     }
     timers().once({}, kQuakeSwings * 3 * kQuakeStepSeconds, [this] { quakeEnded(); });
+    nodes::addLayout(this, "effect/effect_egg_quake.lyti", kCentre, kBehindEggZ);
     showBlinkEffect(kQuakeBlinks);
 }
 
@@ -66,10 +67,10 @@ void GameLayer::quakeEnded() {
 
 void GameLayer::appearRareEgg() {
     SoundManager::sharedManager()->playBG(BG_RARE, true);
-    addLayout("effect/effect_rare_egg.lyti", kCentre, kFrontZ);
+    nodes::addLayout(this, "effect/effect_rare_egg.lyti", kCentre, kFrontZ);
     timers().once({}, kRareRevealSeconds, [this] { changeToRareEgg(); });
-    setShown(m_eggImage, true);
-    setShown(m_crackLine, true);
+    nodes::show(m_eggImage, true);
+    nodes::show(m_crackLine, true);
     m_eggId = data().getRareEggIDForCurrentStage();
     m_damage = 0;
     m_hitPoints = data().getEggHp(m_eggId);
@@ -80,8 +81,7 @@ void GameLayer::appearRareEgg() {
 
 void GameLayer::changeToRareEgg() {
     m_fingers.reset();
-    if (m_eggImage)
-        m_eggImage->setFile(eggPicture());
+    nodes::showFile(m_eggImage, eggPicture());
     enableTouch();
 }
 
@@ -90,6 +90,7 @@ void GameLayer::showBlinkEffect(int times) {
 }
 
 void GameLayer::showWarningEffect() {
+    nodes::addLayout(this, "effect/effect_egg_alarm.lyti", kCentre, kBehindEggZ);
     flash(kWarningRed, kWarningBlinks);
     std::string text;
     for (int i = 0; i < kTickerWords; ++i)
@@ -101,7 +102,7 @@ void GameLayer::showWarningEffect() {
         label->setAnchor(ticker.anchor);
         label->setPosition(ticker.start);
         label->run(act::sequence({act::moveBy(kWarningSeconds, {ticker.travel, 0}), act::remove()}));
-        addLayout("effect/effect_warning_tape.lyti", {kCentre.x, ticker.start.y}, kFrontZ);
+        nodes::addLayout(this, "effect/effect_warning_tape.lyti", {kCentre.x, ticker.start.y}, kFrontZ);
         add(label, kFrontZ);
     }
 }

@@ -73,8 +73,7 @@ void IntroLayer::onEligibleAllContents(bool eligible) {
     if (eligible)
         CheckChatImg(m_settingsDialog, true);
     else
-        NxGameMsgBox::sharedInstance()->show(nullptr, 0, localized("notice"),
-                                             localized("str.chat.not.eligible.message"), localized("ok"));
+        refuseChat();
 }
 
 void IntroLayer::onDialogClose(engine::Node* /*dialog*/) {

@@ -28,4 +28,18 @@ inline void showFrame(engine::Node* node, const std::string& frameName) {
         sprite->setFrameNamed(frameName);
 }
 
+inline void showFile(engine::Node* node, const std::string& file) {
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(node))
+        sprite->setFile(file);
+}
+
+/// Reads a layout at `point` onto `parent`. Null when it cannot be read.
+inline engine::Node* addLayout(engine::Node* parent, const std::string& layout, engine::Vec2 point, int z,
+                               int tag = engine::Node::kNoTag) {
+    engine::Node* root = Utils::readNodeFromLayout(layout, point.x, point.y);
+    if (parent)
+        parent->add(root, z, tag);
+    return root;
+}
+
 } // namespace nodes

@@ -4,6 +4,7 @@
 #include "engine/core/UserDefaults.h"
 #include "engine/render/FrameCache.h"
 #include "engine/widgets/Button.h"
+#include "platform/PlatformHelper.h"
 #include "platform/SoundManager.h"
 
 namespace settingsDialog {
@@ -53,6 +54,11 @@ void handleButton(engine::Node* dialog, int tag) {
 void setChatSwitch(engine::Node* dialog, bool on) {
     engine::UserDefaults::shared().setBool(kChatOnKey, on);
     showFrame<engine::Sprite>(dialog, kChatImage, on ? "txt_Chatting_off.png" : "txt_Chatting_on.png");
+}
+
+void refuseChat() {
+    NxGameMsgBox::sharedInstance()->show(nullptr, 0, localized("notice"),
+                                         localized("str.chat.not.eligible.message"), localized("ok"));
 }
 
 } // namespace settingsDialog

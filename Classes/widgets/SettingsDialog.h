@@ -19,5 +19,7 @@ Dialog* open(engine::Node* parent, const Popup& popup, DialogDelegate* delegate)
 void handleButton(engine::Node* dialog, int tag);
 /// Stores the chat switch and, if there is a dialog, shows it.
 void setChatSwitch(engine::Node* dialog, bool on);
+/// Tells a player whom the host has found not eligible that the chat stays off.
+void refuseChat();
 
 } // namespace settingsDialog

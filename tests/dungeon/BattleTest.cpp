@@ -1,4 +1,6 @@
+#include "Classes/hub/MapLayer.h"
 #include "Classes/widgets/FeverGauge.h"
+#include "engine/core/Log.h"
 #include "tests/dungeon/DungeonFixture.h"
 
 namespace {
@@ -127,6 +129,32 @@ TEST_F(Battle, AFeverPaysForEachHitAndEndsWithTheEnemy) {
         tap(kOnEnemy);
     EXPECT_EQ(data.getUserGold() - gold, 50 - taps - 1) << "the killing hit ends the fever first";
     EXPECT_FALSE(layer()->child(FeverGauge::kAnimationTag));
+}
+
+TEST_F(Battle, TheKillingTapStartsNoFever) {
+    const auto tapsToFeverOrKill = [this] {
+        fight();
+        int taps = 0;
+        for (; !layer()->child(FeverGauge::kAnimationTag) && !shows("HP 0") && taps < 100; ++taps)
+            tap(kOnEnemy);
+        return taps;
+    };
+    set("dungeonmonster", "enemy1", {{"hp", 12 * tapsToFeverOrKill()}});
+    tapsToFeverOrKill();
+    EXPECT_TRUE(shows("HP 0"));
+    EXPECT_FALSE(layer()->child(FeverGauge::kAnimationTag));
+}
+
+TEST_F(Battle, AnUnknownEnemyIsReportedAndLeadsBackToTheHub) {
+    data.setSelectedDungeon(99);
+    std::string complaints;
+    engine::log::setSink([&](auto, const std::string&, const std::string& message) { complaints += message; });
+    open(screens::dungeonScene);
+    tap(kOnEnemy);
+    wait(1.5f);
+    engine::log::setSink({});
+    EXPECT_THAT(complaints, testing::HasSubstr("unknown enemy"));
+    EXPECT_TRUE(dynamic_cast<MapLayer*>(layer()));
 }
 
 TEST_F(Battle, AVolleyThatKillsAfterTheDefeatWinsNothing) {

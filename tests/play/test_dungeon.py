@@ -2,18 +2,9 @@
 
 import json
 
-from game import TO_HUB, PlayTest
-from walks import force_find
+from game import PlayTest
+from walks import TO_DUNGEON, TO_PREPARATION, force_find
 
-TO_PREPARATION = TO_HUB + """
-    wait 0.2
-    dismiss
-    press onDungeon
-    wait 0.4
-    tap 320 690
-    until scene DungeonPrepareScene
-"""
-ENTER = TO_PREPARATION + "press onStart\n"
 NEXT_BATTLE = """
     until scene SearchScene
     press onSearch
@@ -40,7 +31,7 @@ class DungeonTest(PlayTest):
         return sum(event in json.dumps(args) for args in self.host_calls("sendLog"))
 
     def clear(self, prize):
-        self.play(ENTER + f"""
+        self.play(TO_DUNGEON + f"""
             {NEXT_BATTLE} {TAP} until text +80
             {NEXT_BATTLE} {TAP} until text +120
             {NEXT_BATTLE} until text Baron Burrow
@@ -70,7 +61,7 @@ class DungeonTest(PlayTest):
 
     def test_a_defeat_suggests_feeding(self):
         self.enemies["enemy1"].update(hp=500, attack=100)
-        defeat = ENTER + NEXT_BATTLE + "back\n until text fight with Leaf Slap!\n wait 0.5\n"
+        defeat = TO_DUNGEON + NEXT_BATTLE + "back\n until text fight with Leaf Slap!\n wait 0.5\n"
         self.play(defeat + "press onClose\n until scene MapScene")
         self.assertEqual(self.logged("dungeon_failed"), 1)
         self.assertFalse(self.record().get("cleared_dungeons"))
@@ -79,7 +70,7 @@ class DungeonTest(PlayTest):
     def test_a_player_without_monsters_falls_to_the_first_blow(self):
         self.enemies["enemy1"].update(hp=500, attack=0)
         self.set_record(leader="", collectedMonsters={})
-        self.play(ENTER + NEXT_BATTLE + """
+        self.play(TO_DUNGEON + NEXT_BATTLE + """
             press onPotion
             press onDagger
             until text DEFEAT
@@ -93,7 +84,7 @@ class DungeonTest(PlayTest):
         self.game_data["setting"]["refill_count_ninjastar"] = 0
         self.set_record(gold=price + 7, item_remaining_i18=0,
                         monster_level_info={"m1": {"level": self.monster["max_lev"], "feed_count": 0}})
-        self.play(ENTER + NEXT_BATTLE + TAP + """
+        self.play(TO_DUNGEON + NEXT_BATTLE + TAP + """
             until text Leaf Slap
             until text Root Whip
             until text HP 80

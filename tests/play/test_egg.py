@@ -138,6 +138,12 @@ class EggTest(PlayTest):
         """)
         self.assertEqual(self.record()["isplaying"], 0)
 
+    def test_the_chat_is_switched_on_only_for_the_eligible(self):
+        switch_on = TO_EGG + "press onMenu\nwait 0.3\npress onMenuBtn 4\nwait 0.3\npress onClick 2007\nwait 0.1\n"
+        for button, chat_on in (1, False), (0, True):
+            self.play(switch_on + f"answer {button}\nwait 0.1\n")
+            self.assertEqual(self.read("defaults.json")["chat_on"], chat_on)
+
     def test_daggers_are_bought_only_with_enough_gold(self):
         self.game_data["setting"]["refill_count_ninjastar"] = 0
         self.game_data["item"]["data"]["i18"]["gold"] = 300

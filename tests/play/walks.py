@@ -8,13 +8,15 @@ TO_STAGE = TO_HUB + """
     press onStageBtn 1
     until scene SearchScene
 """
-TO_DUNGEON = TO_HUB + """
+TO_PREPARATION = TO_HUB + """
     wait 0.2
     dismiss
     press onDungeon
     wait 0.4
     tap 320 690
     until scene DungeonPrepareScene
+"""
+TO_DUNGEON = TO_PREPARATION + """
     wait 0.5
     press onStart
     until scene SearchScene

@@ -14,6 +14,7 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/HostFixture.h"
 
+#include <cmath>
 #include <filesystem>
 #include <gmock/gmock.h>
 
@@ -192,6 +193,24 @@ TEST_F(EggScreen, ARareEggNeedsARollBelowItsChance) {
         tap(kOnEgg);
         wait(2.5f);
         EXPECT_EQ(m_data.getNumberOfCollectedMonsters(), caught) << roll;
+    }
+}
+
+TEST_F(EggScreen, TheQuakeAndTheWarningBlinkFaintly) {
+    tree::setInt(weapon(), "attack", 1000);
+    tree::setInt(tree::dictAt(tree::getArray(row({"stage", "data", "stage1"}), "probs"), 0), "rare_prob", 101);
+    enter();
+    tap(kOnEgg);
+    for (const float untilBlinking : {0.6f, 2.2f}) {
+        wait(untilBlinking);
+        std::vector<double> redLight; // of the sky, as a share of the most that a screen gives
+        for (int i = 0; i < 4; ++i) {
+            wait(0.05f);
+            render();
+            redLight.push_back(std::pow(pixel(400, 735).r / 255.0, 2.2));
+        }
+        const auto [least, most] = std::ranges::minmax(redLight);
+        EXPECT_THAT(most - least, testing::AllOf(testing::Gt(0.01), testing::Lt(0.1))) << untilBlinking;
     }
 }
 
