@@ -6,11 +6,10 @@ import socket
 import subprocess
 import time
 
-from game import ROOT, PlayTest
+from game import ROOT, TO_HUB, PlayTest
 from walks import force_find
 
-AT_TITLE = "until scene IntroScene\nwait 1.7\n"
-START = "press onStart\nuntil scene MapScene\nwait 0.2\ndismiss\n"
+START = TO_HUB + "wait 0.2\ndismiss\n"
 SETTLE = "wait 0.3\n"
 """A dialog's entrance, after which the window's buttons work."""
 OPEN = "press onBtnChat\n" + SETTLE
@@ -88,7 +87,7 @@ class TwoPlayers(PlayTest):
             self.addCleanup(player.doCleanups)
             player.launch(chat_host, seed)
         for name, player in zip(names, players):
-            player.do(AT_TITLE + START + OPEN + nickname(name) + "until text Welcome to channel 0001")
+            player.do(START + OPEN + nickname(name) + "until text Welcome to channel 0001")
         return players
 
     def test_two_players_talk_move_channel_and_ban(self):
@@ -129,7 +128,7 @@ class OnePlayer(ChatPlayer):
         listener = self.enterContext(socket.create_server(("127.0.0.1", 0)))
 
         def connects(steps):
-            self.play(AT_TITLE + steps + "wait 2\n", "--realtime", chat_host="%s:%d" % listener.getsockname())
+            self.play(steps + "wait 2\n", "--realtime", chat_host="%s:%d" % listener.getsockname())
             return bool(select.select([listener], [], [], 0)[0])
 
         self.set_defaults(chat_on=False)
@@ -140,7 +139,7 @@ class OnePlayer(ChatPlayer):
 
     def test_a_nickname_is_checked_and_then_uploaded(self):
         self.set_record(gold=500)  # a record that is still fresh is never uploaded
-        self.play(AT_TITLE + START + OPEN + "back\n" + OPEN
+        self.play(START + OPEN + "back\n" + OPEN
                   + nickname("가") + "until text too short\n" + CONFIRM
                   + nickname("oshito") + "until text isn't allowed\n" + CONFIRM
                   + "press onBtnInput\ntype Mo ss\nuntil text can't have spaces\n" + SETTLE + CONFIRM
