@@ -1,6 +1,7 @@
 #include "Classes/collection/CollectionCell.h"
 
 #include "Classes/state/DataManager.h"
+#include "Classes/widgets/Nodes.h"
 #include "Classes/widgets/ScrollMenu.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/BitmapLabel.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr int kCopiesTag = 999, kLevelTag = 997;
 constexpr float kSide = 150, kIconScale = 0.9f;
+constexpr Vec2 kLevelPlace{75, 15};
 constexpr Color kUnknownTint = Color::hex(0xcfc3cf);
 
 } // namespace
@@ -24,13 +26,17 @@ bool CollectionCell::init() {
     setAnchor({0, 1});
     addTagStr(m_monster->getUid());
 
+    if ((m_levelPlate = fromFrame("collection_level_plate.png"))) {
+        m_levelPlate->setPosition(kLevelPlace);
+        add(m_levelPlate, kMark);
+    }
     m_button->addTagStr(m_monster->getUid());
     m_button->setPosition({kSide / 2, kSide / 2});
     m_button->setScale(kIconScale);
     m_button->setGreysWhenDisabled(false);
     add(ScrollMenu::create(m_button.get()));
     addFigure(kCopiesTag, Align::Right, 0.5f, {1, 0.5f}, {140, 135});
-    addFigure(kLevelTag, Align::Center, 0.35f, {0.5f, 0.5f}, {75, 15});
+    addFigure(kLevelTag, Align::Center, 0.35f, {0.5f, 0.5f}, kLevelPlace);
 
     if (Sprite* mark = m_monster->isEvolved() ? fromFrame("collection_mark_evolution.png") : nullptr) {
         mark->setAnchor({0, 1});
@@ -56,6 +62,7 @@ void CollectionCell::refresh() {
     const bool collected = data->didCollectMonster(uid);
 
     setColor(collected ? Color{} : kUnknownTint);
+    nodes::show(m_levelPlate, collected);
     m_button->setFrameNamed(collected ? m_monster->getImagePath_icon() : m_monster->getImagePath_icon_hidden());
     m_button->setEnabled(collected);
     m_button->getParent()->setZOrder(collected ? kIcon : kSilhouette);

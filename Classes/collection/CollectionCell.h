@@ -25,4 +25,5 @@ private:
 
     engine::Ref<const Monster> m_monster;
     engine::Ref<engine::Button> m_button;
+    engine::Ref<engine::Sprite> m_levelPlate;
 };

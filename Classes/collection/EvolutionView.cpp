@@ -5,6 +5,7 @@
 #include "Classes/collection/MonsterArt.h"
 #include "Classes/collection/MonsterDetailView.h"
 #include "Classes/state/DataManager.h"
+#include "Classes/widgets/Figures.h"
 #include "Classes/widgets/Nodes.h"
 #include "engine/layout/Layout.h"
 #include "engine/render/FrameCache.h"
@@ -12,19 +13,19 @@
 #include "platform/services/NxGameWebLog.h"
 
 #include <algorithm>
-#include <cctype>
 
 using namespace engine;
+using cashItems::kStoneItemIds;
+using cashItems::kStoneTiers;
 
 namespace {
 
 constexpr int kBuyGoldBox = 1004, kBuyStonesBox = 1005;
 constexpr int kFirstStoneTag = 10000, kPriceTag = 1003, kBadgeZ = 2;
 constexpr Popup kResult{.tag = Node::kNoTag, .blockerTag = 1002, .tint = Popup::kClear};
-constexpr const char* kStoneIds[EvolutionView::kStoneTiers] = {"i2000", "i2001", "i2002", "i2003"};
 
 struct Needs {
-    std::array<int, EvolutionView::kStoneTiers> stones{};
+    std::array<int, kStoneTiers> stones{};
     int copies = 0;
 };
 
@@ -37,13 +38,6 @@ Needs needsOf(const Monster& monster) {
     if (grade == "L")
         return {{5, 5, 3, 1}, 2};
     return {};
-}
-
-std::string withThousandsCommas(int number) {
-    std::string text = std::to_string(number);
-    for (auto place = std::ssize(text) - 3; place > 0 && std::isdigit(text[place - 1]); place -= 3)
-        text.insert(place, ",");
-    return text;
 }
 
 } // namespace
@@ -137,7 +131,7 @@ void EvolutionView::updateLabelsAndState() {
     count(*m_labelMonsterCount, data->getCollectedCount(m_monsterId), needs.copies, kCopiesShort);
     for (int tier = 0; tier < kStoneTiers; ++tier) {
         const int needed = needs.stones[tier];
-        count(*m_labelTiers[tier], tree::getInt(data->getInventoryItems(), kStoneIds[tier]), needed, kStonesShort);
+        count(*m_labelTiers[tier], tree::getInt(data->getInventoryItems(), kStoneItemIds[tier]), needed, kStonesShort);
         m_labelTiers[tier]->setVisible(needed > 0);
         nodes::show(m_stoneRow->child(kFirstStoneTag + tier), needed > 0);
     }
@@ -185,7 +179,7 @@ void EvolutionView::evolve() {
     const Needs needs = needsOf(monster());
     data->useGold(monster().getEvolutionPrice());
     for (int tier = 0; tier < kStoneTiers; ++tier)
-        data->useInventoryItem(kStoneIds[tier], needs.stones[tier]);
+        data->useInventoryItem(kStoneItemIds[tier], needs.stones[tier]);
     data->consumeMonster(m_monsterId, needs.copies);
     data->gainMonster(monster().getEvolutionResult());
     data->saveUserData(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/store/CashItems.h"
 #include "engine/layout/Bindings.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
@@ -12,8 +13,6 @@ class Monster;
 /// The dialog over the detail view that sets what an evolution costs against what the player has, and evolves.
 class EvolutionView : public engine::Node, public engine::LayoutBindable, public NxGameMsgBoxHandler {
 public:
-    static constexpr int kStoneTiers = 4;
-
     virtual std::string getMonsterID() const { return m_monsterId; }
     /// A monster of the game data, to be set before the view enters the stage.
     virtual void setMonsterID(const std::string& uid) { m_monsterId = uid; }
@@ -45,7 +44,7 @@ private:
 
     engine::Ref<engine::Sprite> m_currImage, m_evolvedImage;
     engine::Ref<engine::Label> m_labelMonsterCount;
-    std::array<engine::Ref<engine::Label>, kStoneTiers> m_labelTiers;
+    std::array<engine::Ref<engine::Label>, cashItems::kStoneTiers> m_labelTiers;
     engine::Ref<engine::Node> m_stoneRow;
     engine::Ref<engine::MenuItem> m_evolutionBtn;
 

@@ -10,7 +10,6 @@ namespace cashItems {
 namespace {
 
 constexpr int kConsumable = 1;
-constexpr std::array<const char*, kStoneTiers> kStoneItemIds{"i2000", "i2001", "i2002", "i2003"};
 
 std::vector<std::string> allKeys() {
     return tree::keys(DataManager::sharedManager()->getAllCashItemInfo());

@@ -10,6 +10,8 @@ inline constexpr const char* kSmallGold = "gold10000";
 inline constexpr const char* kLargeGold = "gold100000";
 
 inline constexpr int kStoneTiers = 4;
+/// The evolution stones in the inventory, the commonest first.
+inline constexpr std::array<const char*, kStoneTiers> kStoneItemIds{"i2000", "i2001", "i2002", "i2003"};
 
 struct StonePack {
     const char* key;

@@ -1,6 +1,7 @@
 #include "Classes/state/DataManager.h"
 #include "Classes/store/CashItems.h"
 #include "Classes/store/CashLayer.h"
+#include "Classes/widgets/Figures.h"
 #include "Classes/widgets/Nodes.h"
 #include "platform/PlatformHelper.h"
 
@@ -30,10 +31,7 @@ std::string amountText(int count) {
 
 /// "100,000 Gold"
 std::string goldText(int gold) {
-    std::string digits = std::to_string(std::max(gold, 0));
-    for (int comma = int(digits.size()) - 3; comma > 0; comma -= 3)
-        digits.insert(comma, ",");
-    return digits + " " + localized("gold_unit");
+    return withThousandsCommas(gold) + " " + localized("gold_unit");
 }
 
 std::string titleOf(const StonePack& pack) {
@@ -78,7 +76,7 @@ void CashLayer::showElementalPurchaseDialog() {
 }
 
 bool CashLayer::closePurchaseDialog() {
-    for (int tag : {kElementalDialog.tag, m_goldDialog.tag}) {
+    for (int tag : {m_goldDialog.tag, kElementalDialog.tag}) {
         if (auto* dialog = dynamic_cast<Dialog*>(child(tag))) {
             dialog->close();
             return true;

@@ -18,12 +18,17 @@ class Names:
     def __init__(self, art, fonts, sounds, layouts, text_keys):
         self._text_keys = text_keys
         self._files = {*(picture.target for picture in art), *(f"{font}.fnt" for font in fonts), *sounds, *layouts}
+        self._frames = {picture.name for picture in art if picture.sheet}
 
     def missing(self, value):
         """The kind of thing that the string names in vain, or None."""
         if value.startswith("@"):
             return None if value[1:] in self._text_keys or value.startswith("@@") else "text"
         return None if value in self._files else KINDS.get(PurePosixPath(value).suffix)
+
+    def missing_for_data(self, value):
+        """The same for what a row of the game data needs, where "*/x.png" is a frame of any sheet."""
+        return None if value.startswith("*/") and value[2:] in self._frames else self.missing(value)
 
 
 def check(file, names):

@@ -21,7 +21,6 @@ def bake(content, folder):
     forbidden = texts.read(content.glob("text/forbidden.tsv"), faults)
     output.add_bytes("game-quimbodungeon-string.tsv", texts.table(strings), "text")
     output.add_bytes("game-quimbodungeon-forbidden_string.tsv", texts.table(forbidden), "text")
-    _add_game_data(content, output, faults)
 
     sound_jobs = sounds.jobs(content)
     files = {path.relative_to(content / "layouts").as_posix(): path for path in content.glob("layouts/**/*.lyti")}
@@ -29,6 +28,7 @@ def bake(content, folder):
     for name, path in sorted(files.items()):
         faults += layouts.check(path, names)
         output.add_bytes(name, path.read_bytes(), path)
+    _add_game_data(content, names, output, faults)
     fail_on(faults)
 
     first = sound_jobs + fonts.jobs() + [pictures.job(picture) for picture in art]
@@ -43,7 +43,7 @@ def bake(content, folder):
             f"{made} made anew, {written} files written, {removed} removed in {time.monotonic() - started:.1f} s")
 
 
-def _add_game_data(content, output, faults):
+def _add_game_data(content, names, output, faults):
     if not (content / "data/build.py").exists():
         return
     try:
@@ -51,4 +51,8 @@ def _add_game_data(content, output, faults):
     except ValueError as error:
         faults.append(str(error))
         return
+    if (content / "data/assets.py").exists():
+        for file, uid, assets in importlib.import_module("data.assets").needed(data):
+            faults += [f'{file}: {uid}: there is no {kind} "{name}"' for name in assets
+                       if (kind := names.missing_for_data(name))]
     output.add_bytes("game-data.json", json.dumps(data, ensure_ascii=False, indent=1).encode() + b"\n", "data")

@@ -133,6 +133,10 @@ class BakeTest(unittest.TestCase):
             ({"art/a.py": module([("a.png", "<svg")])}, "a.py: a.png: "),
             ({"art/a.py": "def art():\n    1 / 0"}, 'a.py", line 2'),
             ({"data/build.py": "def build():\n    raise ValueError('egg.json: row 3')"}, "egg.json: row 3"),
+            ({"data/build.py": "def build():\n    return {}", "art/svg/s/a.svg": svg("red"), "art/svg/b.svg": svg("red"),
+              "data/assets.py": "def needed(data):\n    yield 'e.json', 'one', ['*/a.png']\n"
+                                "    yield 'e.json', 'two', ['b.png', '*/b.png']"},
+             'e.json: two: there is no picture "*/b.png"'),
         ]
         for files, message in cases:
             with self.subTest(message):

@@ -10,6 +10,7 @@ CONTENT = Path(__file__).resolve().parents[2] / "content"
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(CONTENT))
 
+from art.monsters.gallery import drawn_facts  # noqa: E402
 from data.build import build  # noqa: E402
 
 
@@ -40,6 +41,11 @@ class ShippedData(unittest.TestCase):
                          {uid for uid, monster in self.monsters.items() if monster["is_evolved"]})
         for before, after in pairs:
             self.assertGreater(after["attack"] * after["hp"], before["attack"] * before["hp"], after["uid"])
+
+    def test_grades_and_faces_are_as_drawn(self):
+        facts = drawn_facts()
+        for uid, row in (self.monsters | self.data["dungeonmonster"]["data"]).items():
+            self.assertEqual({field: row.get(field) for field in facts[uid]}, facts[uid], uid)
 
     def test_the_first_egg_leads_to_the_paper_sword(self):
         egg_id = self.data["stage"]["data"]["stage1"]["probs"][0]["egg_id"]

@@ -29,8 +29,11 @@ def card():
     return [
         panels.card(CARD, CARD + 2),
         clip(face, fill(ellipse(75, 72, 56), TAN, .22), line(ellipse(75, 72, 56), WHITE, 3, .7, "2 9")),
-        fill(box(36, 122, 78, 26, 13), linear(WOOD, shade(WOOD, .35)), outline=3)
     ]
+
+
+def level_plate():
+    return [fill(box(2, 2, 78, 26, 13), linear(WOOD, shade(WOOD, .35)), outline=3)]
 
 
 def selection():
@@ -71,6 +74,7 @@ def banner(number):
 def art():
     yield "collection_bg.jpg", svg(640, 960, page())
     yield "ui001/collection_itembox_bg.png", svg(CARD, CARD, card())
+    yield "ui001/collection_level_plate.png", svg(82, 30, level_plate())
     yield "ui001/collection_itembox_select.png", svg(CARD, CARD, selection())
     yield "ui001/collection_mark_evolution.png", svg(62, 62, evolution_mark())
     yield "ui001/collection_mark_leader.png", svg(52, 52, icon("crown", 26, 26, 52))

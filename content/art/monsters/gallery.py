@@ -70,11 +70,16 @@ def art():
             yield f"{sheet}_s/{uid}_s.png", render.silhouette(creature.figure, creature.height)
 
 
-def _print_crop_offsets():
+def drawn_facts():
+    """By id, the fields of the game data that must agree with the drawing."""
+    facts = {}
     for uid, creature in _creatures().items():
         zoom = MONSTER_ZOOM if creature.grade else FOE_ZOOM
-        print(uid, round(CUT_IN_BAND / 2 - render.eye_row(creature.figure, creature.height) * zoom))
+        offset = round(CUT_IN_BAND / 2 - render.eye_row(creature.figure, creature.height) * zoom)
+        facts[uid] = {"grade": creature.grade, "skill_crop_y": offset}
+    return facts
 
 
 if __name__ == "__main__":
-    _print_crop_offsets()
+    for uid, fields in drawn_facts().items():
+        print(uid, fields["skill_crop_y"])

@@ -18,7 +18,7 @@ public enum Word {
             "브라우저를 열 수 없습니다. 페이지 주소:\n%s", "ブラウザを開けませんでした。ページのアドレス:\n%s"),
 
     STORE_TITLE("Store", "상점", "ストア"),
-    PURCHASE("Buy %s (%s)?", "%s (%s)\n구매할까요?", "%s（%s）を購入しますか？"),
+    PURCHASE("Buy %s (%s)?", "%s (%s)\n구매할까요?", "%s（%s）を\n購入しますか？"),
     BUY("Buy", "구매", "購入"),
 
     FACEBOOK_TITLE("Facebook", "Facebook", "Facebook"),
