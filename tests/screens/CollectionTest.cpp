@@ -5,14 +5,12 @@
 #include "Classes/state/DataManager.h"
 #include "Classes/store/CashItems.h"
 #include "Classes/widgets/Nodes.h"
-#include "engine/core/Files.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Menu.h"
 #include "framework/KeloUtil.h"
 #include "platform/services/NxGameBoard.h"
-#include "tests/support/EngineFixture.h"
-#include "tests/support/HostFixture.h"
+#include "tests/support/ShippedGameFixture.h"
 
 using namespace engine;
 
@@ -21,15 +19,8 @@ namespace {
 constexpr int kLeaderFrameTag = 998, kSellArrowTag = 3005;
 
 /// The album of the shipped game, for what a play script cannot see or reach.
-class Collection : public EngineFixture, public TestHost {
+class Collection : public ShippedGameFixture {
 protected:
-    Collection() {
-        useShippedResources();
-        EXPECT_TRUE(m_data.parseGameDataFromJSON(files::read("game-data.json").value()));
-        m_data.loadUserData();
-    }
-    ~Collection() override { m_data.stopTimer(); }
-
     void enter(const std::vector<std::pair<std::string, int>>& copies) {
         for (const auto& [uid, count] : copies)
             tree::setInt(m_data.getCollectedMonsterInfo(), uid, count);
@@ -48,8 +39,6 @@ protected:
         KeloUtil::findAllChildsByClass(&album(), found, KeloUtil::kAnyDepth, false);
         return found.empty() ? nullptr : found.front();
     }
-
-    DataManager& m_data = *DataManager::sharedManager();
 };
 
 TEST_F(Collection, OnlyTheCardsInSightAreDrawnAndThoseInBatches) {

@@ -4,29 +4,18 @@
 #include "Classes/store/StoreLayer.h"
 #include "Classes/widgets/Spinner.h"
 #include "engine/scene/Director.h"
-#include "tests/support/EngineFixture.h"
-#include "tests/support/HostFixture.h"
+#include "tests/support/ShippedGameFixture.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 using namespace engine;
 
 namespace {
 
 /// The store over the real billing host. A play script cannot reach the game behind the billing dialog; these can.
-class Store : public EngineFixture, public TestHost {
+class Store : public ShippedGameFixture {
 protected:
-    Store() {
-        useShippedResources();
-        std::stringstream text;
-        text << std::ifstream(buildFolder() + "/resources/game-data.json").rdbuf();
-        EXPECT_TRUE(m_data.parseGameDataFromJSON(text.str()));
-        m_data.loadUserData();
-        enter();
-    }
-    ~Store() override { m_data.stopTimer(); }
+    Store() { enter(); }
 
     void enter() {
         screens::go(screens::storeScene);
@@ -36,8 +25,6 @@ protected:
     static bool spinnerShows() {
         return std::ranges::any_of(store().children(), [](Node* node) { return dynamic_cast<Spinner*>(node); });
     }
-
-    DataManager& m_data = *DataManager::sharedManager();
 };
 
 TEST_F(Store, ARunningPurchaseHoldsTheScreenUntilItIsGranted) {

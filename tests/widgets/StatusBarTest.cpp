@@ -6,29 +6,17 @@
 #include "engine/layout/Layout.h"
 #include "framework/KeloUtil.h"
 #include "platform/Utils.h"
-#include "tests/support/EngineFixture.h"
-#include "tests/support/HostFixture.h"
+#include "tests/support/ShippedGameFixture.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 using namespace engine;
 
 namespace {
 
 /// A new player of the shipped game.
-class StatusBars : public EngineFixture, public TestHost {
+class StatusBars : public ShippedGameFixture {
 protected:
-    StatusBars() {
-        useShippedResources();
-        std::stringstream text;
-        text << std::ifstream(buildFolder() + "/resources/game-data.json").rdbuf();
-        EXPECT_TRUE(m_data.parseGameDataFromJSON(text.str()));
-        m_data.loadUserData();
-    }
-    ~StatusBars() override { m_data.stopTimer(); }
-
     template <class T>
     std::vector<T*> all() {
         std::vector<T*> found;
@@ -42,8 +30,6 @@ protected:
                 return label;
         return nullptr;
     }
-
-    DataManager& m_data = *DataManager::sharedManager();
 };
 
 TEST_F(StatusBars, ShowsTheRecordAndGoldThatArrivesLater) {
