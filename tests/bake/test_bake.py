@@ -1,4 +1,5 @@
 """Runs the bake tool on small content folders."""
+import json
 import os
 import plistlib
 import re
@@ -111,7 +112,7 @@ class BakeTest(unittest.TestCase):
         self.assertEqual((self.out / "game-quimbodungeon-string.tsv").read_bytes().decode(),
                          "key\ten\tko\tja\na\t5% sure %d\t%d 가\t%d あ\nb\tB\tB\tB\n")
         self.assertEqual((self.out / "ui/x.lyti").read_text(), layout)
-        self.assertIn('"level"', (self.out / "game-data.json").read_text())
+        self.assertEqual(json.loads((self.out / "game-data.json").read_text()), {"level": []})
         self.assertEqual(list(self.root.rglob("__pycache__")), [])
 
     def test_faults_name_file_and_place(self):

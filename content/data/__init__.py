@@ -1,1 +1,0 @@
-"""The game's data: hand-edited JSON tables, and the code that expands and checks them."""
