@@ -74,10 +74,6 @@ void JavaHost::answerDialog(int id, int button, const std::string& text) {
     kHost.call("answerDialog", id, button, text);
 }
 
-void JavaHost::showNotice(const std::string& title, const std::string& message) {
-    kHost.call("showNotice", title, message);
-}
-
 void JavaHost::setFocused(bool focused) {
     kHost.call("setFocused", focused);
 }

@@ -36,8 +36,6 @@ public:
     bool pump();
     /// Reports a pressed button. The game hears of it at the next pump.
     void answerDialog(int id, int button, const std::string& text = {});
-    /// Opens a dialog with one OK button, whose answer nobody waits for.
-    void showNotice(const std::string& title, const std::string& message);
 
     void setFocused(bool focused);
     /// Answers are held back while the game is in the background.

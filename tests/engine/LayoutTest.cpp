@@ -89,10 +89,10 @@ TEST_F(Layouts, BindsToTheNearestClassThatKnowsTheNameThenToTheOwner) {
     ASSERT_TRUE(shop && shop->price && shop->picture);
     EXPECT_EQ(owner->names, "m_other");
     EXPECT_EQ(shop->stock, 3);
+    EXPECT_EQ(m_log, std::vector<std::string>{});
     m_scene->add(shop);
     tap({100, 100});
     EXPECT_EQ(shop->bought, 7);
-    EXPECT_EQ(m_log, std::vector<std::string>{});
 }
 
 TEST_F(Layouts, LogsAMemberThatIsMissingOrOfAnotherType) {

@@ -100,10 +100,6 @@ public final class Host {
         get().dialogs.answer(id, button, text);
     }
 
-    static void showNotice(String title, String message) {
-        get().dialogs.notice(title, message);
-    }
-
     static void setFocused(boolean focused) {
         GameActivity.onWindowFocusChanged(focused);
     }
