@@ -93,8 +93,10 @@ class Explore(PlayTest):
 
     def test_reaching_level_ten_asks_once_for_a_review(self):
         self.set_record(level=9, exp=self.game_data["level"][8]["exp_next"] - 1)
-        self.play(TO_STAGE + WALK + "wait 1.5\n" + LEAVE + RETURN + "until text A kind review\nanswer 0\n" + LEAVE + RETURN)
+        self.play(TO_STAGE + WALK + "wait 1.5\n" + LEAVE + RETURN + "until text A kind review\nanswer 1\n" +
+                  "wait 0.1\ndismiss\n" + LEAVE + RETURN)
         self.assertEqual(len(self.boxes("review")), 1)
+        self.assertEqual(len(self.host_calls("installApp")), 1)
 
     def test_a_new_day_ends_the_quests_and_says_so_once_on_the_next_entry(self):
         self.offer_first("quest1_1")
