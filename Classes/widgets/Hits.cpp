@@ -17,6 +17,8 @@ namespace {
 
 constexpr uint32_t kLeftmost = 220, kSpreadX = 200, kSpreadY = 320, kSpreadDegrees = 120;
 constexpr float kBurstScale = 5, kBurstSeconds = 0.15f, kCollapseSeconds = 0.2f;
+/// A long number bursts less, or it would run off the screen unread.
+constexpr float kWidestBurst = 520;
 constexpr float kFloatHeight = 300, kFloatSeconds = 0.5f;
 
 std::string effectLayout(const std::string& name) {
@@ -73,9 +75,10 @@ void showDamageText(engine::Node* parent, int value, bool critical, engine::Vec2
         return;
     label->setPosition(point);
     parent->add(label, kZ);
+    const float burst = std::min(kBurstScale, kWidestBurst / label->size().width);
     const act::Ptr motion =
         critical
-            ? act::sequence({act::scaleTo(kBurstSeconds, kBurstScale),
+            ? act::sequence({act::scaleTo(kBurstSeconds, burst),
                              act::spawn({act::scaleTo(kCollapseSeconds, 1.f), act::fadeTo(kCollapseSeconds, 0)})})
             : act::spawn({act::moveBy(kFloatSeconds, {0, kFloatHeight}), act::fadeTo(kFloatSeconds, 0)});
     label->run(act::sequence({motion, act::remove()}));
