@@ -66,7 +66,7 @@ class Session:
     def account(self):
         return "\n".join([f"last steps: {self.steps[-12:]}", f"last seen: {self.scene}, dialog {self.dialog!r}",
                           f"buttons: {self.buttons}", f"texts: {self.texts}",
-                          *[line for line in self.log if not re.match("[DI]/", line)][-120:]])
+                          *[line for line in self.log if not re.match("[DI]/|[\t}]", line)][-120:]])
 
     def look(self):
         seen = {"button": [], "text": [], "dialog": [], "scene": []}
