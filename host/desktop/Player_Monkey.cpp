@@ -84,7 +84,8 @@ private:
             // Where eggs and enemies stand, and at times for long enough to start a fever.
             tapAndMaybeRepeat(mix(anywhere(), Director::shared().designSize().center(), 0.7f), 15, 70);
         } else if (roll < 690) {
-            tapTogether({someButton(), someButton()});
+            const Vec2 first = someButton();
+            tapTogether(first, someButton());
         } else if (roll < 770) {
             const Vec2 from = anywhere(), to = anywhere();
             m_player.drag(from, to, below(20) / 60.0);
@@ -108,10 +109,9 @@ private:
     }
 
     /// Two fingers that land and lift in the same frames.
-    void tapTogether(std::array<Vec2, 2> points) {
+    void tapTogether(Vec2 first, Vec2 second) {
         for (const Phase phase : {Phase::Began, Phase::Ended}) {
-            for (int finger = 0; finger < std::ssize(points); ++finger)
-                m_game.touch(phase, points[finger], finger);
+            TouchDispatcher::shared().dispatch(phase, {{0, first}, {1, second}});
             m_player.step();
         }
     }

@@ -17,8 +17,8 @@ def redeem(*codes):
 class Rewards(PlayTest):
     def test_an_achievement_pays_once_and_then_moves_to_the_end(self):
         self.set_record(break_egg_count_achievement=29)
-        self.play(TO_HUB + OPEN_ACHIEVEMENTS + tap_row(0) + tap_row(0) + tap_row(2) + "press onClose\n" +
-                  OPEN_ACHIEVEMENTS + tap_row(0))
+        self.play(TO_HUB + OPEN_ACHIEVEMENTS + tap_row(0) + tap_row(0) + tap_row(1) + "press onClose\n" +
+                  OPEN_ACHIEVEMENTS + tap_row(1))
         for record in (self.record(), self.uploaded()):
             self.assertEqual((record["rewarded_achievement"], record["gold"], record["food"]),
                              (["eggs3", "eggs10"], 100, 150))

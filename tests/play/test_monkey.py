@@ -12,7 +12,7 @@ import random
 import re
 import shutil
 
-from game import ROOT, TO_HUB, PlayTest
+from game import ROOT, PlayTest
 from session import Session
 
 STEPS = int(os.environ.get("QUIMBO_MONKEY_STEPS", 0))
@@ -22,6 +22,14 @@ LAUNCHES = -(-STEPS // (STEPS_A_ROUND * ROUNDS_A_LAUNCH)) or 3
 
 WAYS_OUT = ("onClose", "onBtnClose", "onDialogClicked", "onCancel", "onReward", "onSkip", "onMenuBtn 3", "onMenu",
             "onBack", "onStart", "onEquip")
+LEADS = [
+    [],
+    ["press onStageBtn 1", "press onSearch"],
+    ["press onCollection", "press onMonsterBtn"],
+    ["press onCollection", "press onMonsterBtn m1", "press onEvolution"],
+    *[["press onDungeon", f"tap 320 {row}", "press onStart", "press onSearch"] for row in (690, 540, 390)],
+]
+"""From the hub to where a round starts: left to itself, a monkey seldom gets that far."""
 
 
 class Monkey(PlayTest):
@@ -47,7 +55,22 @@ class Monkey(PlayTest):
                 self.met["steps"] += STEPS_A_ROUND
                 self.met[f"way out of {game.scene or 'a scene change'}"] += 1
                 self.find_the_way_out(game, by_key=number % 2 == 1)
+                self.lead(game, dice.choice(LEADS))
         self.take_stock(game.log)
+        self.check_the_record()
+
+    def lead(self, game, steps):
+        for step in steps:
+            game.do("dismiss")
+            if step.startswith("tap") or game.offers(step.removeprefix("press ")):
+                game.do(f"{step}\nwait 0.6")
+
+    def check_the_record(self):
+        record = self.record()
+        amounts = [record[key] for key in ("gold", "food", "exp", "stamina", "item_remaining_i18")]
+        self.assertGreaterEqual(min(amounts + list(record["inventory"].values())), 0, record)
+        self.assertIn(record["equipped"], record["boughtItems"])
+        self.assertIn(record.get("leader", ""), ["", *record["collectedMonsters"]])
 
     # --- The records
 
@@ -57,12 +80,13 @@ class Monkey(PlayTest):
     def be_poor(self, dice):
         """For the refusals and the defeats."""
         self.set_record(level=dice.choice([2, 9, 30, 61]), exp=1, gold=dice.choice([0, 300]), stamina=8,
-                        item_remaining_i18=0, leader="m1", collectedMonsters={"m1": 2, "m2": 1, "m7": 1})
+                        item_remaining_i18=0, leader="m1", collectedMonsters={"m1": 2, "m2": 1, "m7": 1},
+                        cleared_dungeons=self.game_data["dungeon"]["order"][:dice.randint(0, 8)])
 
     def be_rich(self, dice):
         monsters = self.game_data["monster"]["data"]
         owned = ["m1", *dice.sample(sorted(monsters), dice.choice([20, len(monsters)]))]
-        weapons = self.game_data["item"]["order"][:dice.randint(4, 17)]
+        weapons = self.game_data["item"]["order"][:dice.choice([4, 10, 14, 17])]
         levels = {uid: {"level": monsters[uid]["max_lev"] - dice.choice([0, 0, 1]), "feed_count": 4} for uid in owned}
         self.set_record(level=dice.choice([20, 61, 99]), exp=1, gold=5_000_000, food=500_000, stamina=100,
                         leader="m1", collectedMonsters=dict.fromkeys(owned, 12), monster_level_info=levels,
