@@ -147,7 +147,7 @@ void ChatDialog::InsertNewLine(std::string& text, const std::string& name) {
     int column = StringUtil::GetStringCount(name) + 1;
     for (const std::string& word : words) {
         const int length = StringUtil::GetStringCount(word);
-        // The first word stays beside the name, unless it would be cut into a tower of tiny runs there.
+        // The first word begins beside the name, unless hardly any room is left there.
         const bool staysBesideName = text.empty() && perLine - column > perLine / 4;
         if (column + length > perLine && !staysBesideName) {
             text += '\n';
@@ -157,8 +157,9 @@ void ChatDialog::InsertNewLine(std::string& text, const std::string& name) {
             text += word + ' ';
             column += length;
         } else {
-            text += StringUtil::InsertChar(word, perLine - column + 1, '\n');
-            column += length - perLine - 1;
+            // The padding stands for the name, so that only the first run is short.
+            text += StringUtil::InsertChar(std::string(column, ' ') + word, perLine + 1, '\n').substr(column);
+            column = (column + length - 1) % perLine + 1;
             if (&word != &words.back())
                 text += ' ';
         }

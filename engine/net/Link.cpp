@@ -14,7 +14,7 @@ constexpr size_t kLongestMessage = 256 * 1024;
 /// Bounds what piles up for a peer that does not read.
 constexpr size_t kMostOutgoing = 1024;
 constexpr size_t kReadSize = 4096;
-constexpr int kFlushSeconds = 1;
+constexpr int kFlushSeconds = 10;
 constexpr int kGoOn = 0, kHangUp = -1;
 constexpr const char* kProtocolName = "link";
 

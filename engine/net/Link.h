@@ -31,7 +31,7 @@ public:
     static std::shared_ptr<Link> open(Kind kind, const Endpoint& endpoint, const std::string& target,
                                       std::weak_ptr<Listener> listener);
     void send(const std::string& text);
-    /// What was sent before still goes out, if the peer takes it within a moment.
+    /// What was sent before still goes out, if the peer takes it within a few seconds.
     void close();
 
     /// Also trusts the certificates of a PEM file.

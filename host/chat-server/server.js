@@ -13,6 +13,24 @@ const USAGE = `Usage: node server.js [--host ADDRESS] [--port N] [--capacity N]
   --capacity  most players in a room; default 100
   --fd N      for the game itself: serve this listening socket, and end when standard input closes`;
 
+// Far more than a game ever sends, or leaves unread.
+const FLOOD_WINDOW_MS = 10000;
+const MOST_PACKETS_PER_WINDOW = 100;
+const MOST_UNREAD_PACKETS = 1000;
+
+/** Hangs up on a client that floods or does not read; either would fill the server's memory. */
+function watch(connection) {
+  let windowStart = performance.now();
+  let packets = 0;
+  connection.on('packet', () => {
+    if (performance.now() - windowStart > FLOOD_WINDOW_MS) [windowStart, packets] = [performance.now(), 0];
+    if (++packets > MOST_PACKETS_PER_WINDOW) connection.close(true);
+  });
+  connection.on('packetCreate', () => {
+    if (connection.writeBuffer.length > MOST_UNREAD_PACKETS) connection.close(true);
+  });
+}
+
 function readOptions() {
   try {
     const names = ['host', 'port', 'capacity', 'fd'];
@@ -37,6 +55,7 @@ const io = new Server(server, {
   pingInterval: 10000,
   maxHttpBufferSize: 16 * 1024,
 });
+io.engine.on('connection', watch);
 io.on('connection', (socket) => rooms.accept(socket));
 
 server.on('error', (error) => {

@@ -23,7 +23,8 @@ TEST(BundledServer, KeepsRoomsApartAndVouchesForSenders) {
     ASSERT_TRUE(stranger.hears("another app"));
     ann.say("forged notice", "notice");
     ann.client->emit("chat", R"({"msg":{},"metadata":"x"})");
-    ann.client->emit("chat", R"({"name":"Bob","identifier":"2","msg":"hi","metadata":{"msgType":"user","msgId":"9"}})");
+    ann.client->emit("chat",
+                     R"({"name":"Bob","identifier":"2","msg":"hi","metadata":{"msgType":"user","msgId":"9"}})");
     ASSERT_TRUE(bob.hears(R"("identifier":"1","name":"Ann","msg":"hi")"));
 
     ann.client->emit("moveRoom", R"({"room":"0012"})");
@@ -34,6 +35,19 @@ TEST(BundledServer, KeepsRoomsApartAndVouchesForSenders) {
     bob.say("anyone?");
     ASSERT_TRUE(bob.hears("anyone?"));
     EXPECT_EQ(bob.count("chat "), 2);
+}
+
+TEST(BundledServer, HangsUpOnAFloodAndServesTheOthers) {
+    const ChatServer server(bundledServerFolder());
+    Peer ann("ws://" + server.host()), flooder("ws://" + server.host());
+    ASSERT_TRUE(ann.join("Ann") && flooder.join("Flooder"));
+    flooder.client->emit("error", "{}"); // ends a Node process in which nobody listens for it
+    for (int i = 0; i < 1000; ++i)
+        flooder.say("spam");
+    ASSERT_TRUE(ann.hears("left "));
+    ann.say("quiet again");
+    EXPECT_TRUE(ann.hears("quiet again"));
+    EXPECT_LT(ann.count("spam"), 500);
 }
 
 TEST(BundledServer, EndsWithItsOwnerAndIsOptional) {

@@ -15,17 +15,20 @@ class RealServer : public testing::TestWithParam<const char*> {};
 INSTANTIATE_TEST_SUITE_P(Versions, RealServer, testing::Values("0.9", "1", "2"));
 
 TEST_P(RealServer, TalksKeepsTheHeartbeatAndCloses) {
-    const TestServer server(GetParam());
+    TestServer server(GetParam());
+    const bool legacy = GetParam() == std::string("0.9");
     Peer ann("ws://" + server.host()), bob("ws://localhost:" + std::to_string(server.port()));
     ASSERT_TRUE(ann.join("Ann") && bob.join("Bob"));
-    EXPECT_EQ(ann.version, GetParam() == std::string("0.9") ? 0 : 1);
+    EXPECT_EQ(ann.version, legacy ? 0 : 1);
     EXPECT_EQ(ann.count(R"(join {"room":"app:here:0001"})"), 1);
 
     ann.say("안녕 🐣 a:b");
     ann.say("bad \xff byte");
     EXPECT_TRUE(bob.hears(R"("name":"Ann","msg":"안녕 🐣 a:b")"));
     EXPECT_TRUE(bob.hears("bad \uFFFD byte"));
-    // Three take longer than the 0.9 server waits for the echo of its own heartbeat.
+    if (legacy) {
+        EXPECT_EQ(server.nextLine(), "echoed");
+    }
     EXPECT_TRUE(ann.hears("pong", 3));
     EXPECT_GE(ann.count("ping"), 3);
 
@@ -112,8 +115,8 @@ TEST(Packet, ReadsEventsAndIgnoresTheMalformed) {
     for (const std::string& text : std::vector<std::string>{"", "4", "42", "42[]", "42{}", "42[5]", "42[\"a\"", "9",
                                                             "42/other,[\"a\"]", "42[\"a\"," + deep + "]"})
         EXPECT_EQ(read(Protocol::V1, text), "ignored") << text.substr(0, 20);
-    for (const std::string& text : std::vector<std::string>{"", ":", "5", "5:::", "5:::[]", "5:::{\"name\":1}", "55:::",
-                                                            "1::/other", "5:::" + deep})
+    for (const std::string& text : std::vector<std::string>{"", ":", "5", "5:::", "5:::[]", "5:::{\"name\":1}",
+                                                            "55:::", "1::/other", "5:::" + deep})
         EXPECT_EQ(read(Protocol::V09, text), "ignored") << text.substr(0, 20);
 
     EXPECT_GT(Packet::decode(Protocol::V1, R"(0{"pingInterval":-1e300})").pingIntervalMs, 0);
@@ -130,7 +133,8 @@ TEST(Endpoint, ReadsUrls) {
     EXPECT_EQ(read("ws://a.example/socket.io/?transport=websocket"), "a.example 80 /socket.io/");
     EXPECT_EQ(read("wss://a.example"), "a.example 443 /");
     EXPECT_EQ(read("ws://[::1]:99/x"), "::1 99 /x/");
-    for (const char* url : {"", "http://a", "ws://", "ws://:1", "ws://a:", "ws://a:0", "ws://a:65536", "ws://a\r\nb"})
+    for (const char* url :
+         {"", "http://a", "ws://", "ws://:1", "ws://a:", "ws://a:0", "ws://a:65536", "ws://a\r\nb"})
         EXPECT_EQ(read(url), "none") << url;
 }
 

@@ -125,7 +125,7 @@ TEST_F(ChatViews, WrapsALineThatIsWiderThanARow) {
         {"00", "a  short line", "a  short line"},
         {"00", broken, broken},
         {"00", strutil::repeat(word + " ", 3), word + " " + word + " \n" + word + " "},
-        {"00", digits(80), digits(34) + "\n" + digits(34) + "\n" + digits(12)},
+        {"00", digits(80), digits(34) + "\n" + digits(37) + "\n" + digits(9)},
         {"00", digits(60) + " 0", digits(35) + "\n" + digits(25) + " 0 "},
         {digits(36), digits(40), "\n" + digits(37) + "\n000"},
     };

@@ -23,8 +23,12 @@ const heartbeat = { pingInterval: 100, pingTimeout: 60000 };
 const kinds = {
   0.9() {
     process.EventEmitter = require('node:events'); // which this old version expects
-    // Its timeout sets the client's ping interval, and is also how long it waits for its own heartbeat's echo.
-    const io = require('socket.io-0.9').listen(server, { log: false, 'heartbeat timeout': 4, 'heartbeat interval': 0.2 });
+    const old = require('socket.io-0.9');
+    // The timeout sets the client's ping interval. It is never enforced, or a busy machine would fail a test;
+    // instead, the echo of the server's first heartbeat is printed.
+    old.Transport.prototype.setHeartbeatTimeout = () => {};
+    old.Transport.prototype.onHeartbeatClear = () => console.log('echoed');
+    const io = old.listen(server, { log: false, 'heartbeat timeout': 1, 'heartbeat interval': 0.2 });
     server.on('upgrade', (request, socket) => socket.on('error', () => {})); // or a reset ends the process
     serveRooms(io);
   },
