@@ -2,6 +2,7 @@
 
 #include "Classes/state/JsonConverter.h"
 #include "Classes/state/PlayerRecord.h"
+#include "chat/ChatViews.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -16,6 +17,7 @@
 
 DungeonFixture::DungeonFixture() {
     useShippedResources();
+    NxChatManager::RegisterLayoutLoaders();
     engine::log::setSink([](engine::log::Level level, const std::string& tag, const std::string& message) {
         EXPECT_LT(level, engine::log::Level::Warning) << tag << ": " << message;
     });

@@ -3,7 +3,9 @@
 #include "Classes/egg/GameScene.h"
 #include "Classes/state/DataManager.h"
 #include "Classes/state/JsonConverter.h"
+#include "chat/ChatViews.h"
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/UserDefaults.h"
 #include "engine/input/TouchDispatcher.h"
@@ -32,6 +34,7 @@ class EggScreen : public EngineFixture, public TestHost {
 protected:
     EggScreen() {
         useShippedResources();
+        NxChatManager::RegisterLayoutLoaders();
         m_game = JsonConverter::sharedConverter()->dictionaryFrom(files::read("game-data.json").value_or(""));
         tree::setText(row({"egg", "egg1"}), "hp", "1000");
         tree::setInt(weapon(), "attack", 10);
@@ -218,6 +221,9 @@ TEST_F(EggScreen, AfterTheFirstHitOfEachKindATapNeedsNoFile) {
     const std::string link = m_folder.path() / "resources";
     tree::setInt(weapon(), "critical_prob", 50);
     setFever(3, 1, 0);
+    log::setSink([](log::Level level, const std::string&, const std::string& message) {
+        EXPECT_LT(level, log::Level::Warning) << message;
+    });
     const auto playEveryKind = [this] { // plain and critical, out of a fever and in one
         for (const int roll : {1, 100, 100, 1, 100}) {
             alwaysRoll(roll);
@@ -237,9 +243,7 @@ TEST_F(EggScreen, AfterTheFirstHitOfEachKindATapNeedsNoFile) {
         playEveryKind();
 
         std::filesystem::remove(link); // from here on, whatever looks for a file fails and says so
-        m_log.clear();
         playEveryKind();
-        EXPECT_THAT(m_log, testing::IsEmpty()) << kind;
     }
 }
 
