@@ -5,8 +5,6 @@
 #include "engine/scene/Director.h"
 #include "framework/KeloUtil.h"
 
-#include <ranges>
-
 using engine::Node;
 using engine::Ref;
 using engine::Touch;
@@ -24,8 +22,8 @@ Node* findTouchedNode(Node& node, Vec2 point, Node* candidate) {
         return nullptr;
     if (node.hasTagStr(KeloScene::kTouchableTag))
         candidate = &node;
-    for (Node* child : node.children() | std::views::reverse)
-        if (Node* found = findTouchedNode(*child, child->transform().inverse().apply(point), candidate))
+    for (auto child = node.children().rbegin(); child != node.children().rend(); ++child)
+        if (Node* found = findTouchedNode(**child, (*child)->transform().inverse().apply(point), candidate))
             return found;
     return KeloUtil::isPositionInsideNode(&node, point) && !node.checkClipped(point) ? candidate : nullptr;
 }

@@ -3,6 +3,7 @@
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
+#include <utility>
 
 namespace jsontext {
 namespace {
@@ -52,7 +53,7 @@ std::optional<std::vector<Child>> members(const std::string& json) {
     if (!parse(json, document) || !document.IsObject())
         return std::nullopt;
     std::vector<Child> children;
-    for (const auto& member : document.GetObject())
+    for (const auto& member : std::as_const(document).GetObject())
         children.push_back(child(textOf(member.name), member.value));
     return children;
 }

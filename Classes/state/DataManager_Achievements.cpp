@@ -34,7 +34,8 @@ engine::Array* DataManager::getAchievementOrder() const {
 
 std::vector<std::string> DataManager::getSortedAchievementList() const {
     std::vector<std::string> ids = tree::texts(getAchievementOrder());
-    std::ranges::stable_partition(ids, [this](const std::string& id) { return !didReceivedAchievementReward(id); });
+    std::stable_partition(ids.begin(), ids.end(),
+                          [this](const std::string& id) { return !didReceivedAchievementReward(id); });
     return ids;
 }
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <rapidjson/document.h>
 #include <rapidjson/prettywriter.h>
+#include <utility>
 
 namespace engine {
 
@@ -27,7 +28,7 @@ void UserDefaults::open(const std::string& path) {
     document.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag>(text->c_str());
     if (document.HasParseError() || !document.IsObject())
         return log::warning("UserDefaults", "%s is damaged; the settings start afresh", m_path.c_str());
-    for (const auto& [key, value] : document.GetObject()) {
+    for (const auto& [key, value] : std::as_const(document).GetObject()) {
         if (value.IsBool())
             m_values[key.GetString()] = value.GetBool();
         else if (value.IsNumber())

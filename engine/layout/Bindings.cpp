@@ -5,9 +5,8 @@
 namespace engine {
 namespace {
 
-void logFailure(const std::source_location& where) {
-    log::error("assert", "%s function:%s line:%d", where.file_name(), where.function_name(),
-               static_cast<int>(where.line()));
+void logFailure(const CallSite& where) {
+    log::error("assert", "%s function:%s line:%d", where.file, where.function, where.line);
 }
 
 } // namespace

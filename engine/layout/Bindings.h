@@ -3,17 +3,27 @@
 #include "engine/widgets/MenuItem.h"
 
 #include <map>
-#include <source_location>
 
 namespace engine {
+
+/// Where a call was written. Clang 14 has no std::source_location.
+struct CallSite {
+    static CallSite here(const char* file = __builtin_FILE(), const char* function = __builtin_FUNCTION(),
+                         int line = __builtin_LINE()) {
+        return {file, function, line};
+    }
+
+    const char* file;
+    const char* function;
+    int line;
+};
 
 /// The members and selectors that an object offers to a layout, by name.
 class Bindings {
 public:
     /// A node of another type is logged, with the place of this call, and leaves the member null.
     template <class T>
-    void member(const std::string& name, Ref<T>& field,
-                std::source_location where = std::source_location::current()) {
+    void member(const std::string& name, Ref<T>& field, CallSite where = CallSite::here()) {
         m_members[name] = {[&field](Node* node) -> bool { return field = dynamic_cast<T*>(node); }, where};
     }
 
@@ -39,7 +49,7 @@ public:
 private:
     struct Member {
         std::function<bool(Node*)> store;
-        std::source_location where;
+        CallSite where;
         bool offered = false;
     };
 
