@@ -11,6 +11,7 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 add_compile_options(-Wall -Wextra -Werror -ffp-contract=off -fno-semantic-interposition)
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     add_compile_options(-Wno-restrict) # GCC 12 reports it falsely inside std::string
+    add_compile_options(-Wno-subobject-linkage) # takes the sources of a unity build for headers
 else()
     add_compile_options(-Wno-return-type-c-linkage) # the bridge functions have C names and return texts
 endif()
@@ -30,9 +31,26 @@ if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
 endif()
 
-# Sets `result` to every .cpp file below the given folders.
+# Sets `result` to every .cpp file below the given folders. In a unity build each folder is compiled as one unit, which
+# is several times faster from cold; so file-local names must differ within a folder.
 function(quimbo_sources result)
     list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${patterns})
+    foreach(file ${files})
+        cmake_path(GET file PARENT_PATH folder)
+        file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${folder})
+        string(REPLACE / _ group ${folder})
+        set_source_files_properties(${file} PROPERTIES UNITY_GROUP ${group})
+    endforeach()
     set(${result} ${files} PARENT_SCOPE)
+endfunction()
+
+# Makes every target at or below `directory` follow those groups.
+function(quimbo_unite_by_folder directory)
+    get_directory_property(targets DIRECTORY ${directory} BUILDSYSTEM_TARGETS)
+    set_property(TARGET ${targets} PROPERTY UNITY_BUILD_MODE GROUP)
+    get_directory_property(subdirectories DIRECTORY ${directory} SUBDIRECTORIES)
+    foreach(subdirectory ${subdirectories})
+        quimbo_unite_by_folder(${subdirectory})
+    endforeach()
 endfunction()

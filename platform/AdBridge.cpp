@@ -1,11 +1,7 @@
 #include "platform/AdBridge.h"
 
 #include "platform/GameActivity.h"
-#include "platform/jni/HostClass.h"
-
-namespace {
-constexpr jni::HostClass kHost(kGameActivityClass);
-} // namespace
+#include "platform/jni/ActivityClass.h"
 
 AdBridge* AdBridge::sharedManager() {
     static auto* instance = new AdBridge;
@@ -13,25 +9,25 @@ AdBridge* AdBridge::sharedManager() {
 }
 
 void AdBridge::InitAdmob(const char* unit1, const char* unit2, const char* unit3) {
-    kHost.call("initAdmob", unit1, unit2, unit3);
+    kActivity.call("initAdmob", unit1, unit2, unit3);
 }
 
 bool AdBridge::IsAvailable(const char* placement) {
-    return kHost.get<bool>("isAdAvailable", placement);
+    return kActivity.get<bool>("isAdAvailable", placement);
 }
 
 void AdBridge::Show(const char* placement) {
-    kHost.call("showAd", placement);
+    kActivity.call("showAd", placement);
 }
 
 void AdBridge::Cache(const char* placement) {
-    kHost.call("cacheAd", placement);
+    kActivity.call("cacheAd", placement);
 }
 
 void AdBridge::Hide(const char* placement) {
-    kHost.call("hideAd", placement);
+    kActivity.call("hideAd", placement);
 }
 
 void AdBridge::TransitionViewport() {
-    kHost.call("transitionViewport");
+    kActivity.call("transitionViewport");
 }

@@ -2,11 +2,7 @@
 
 #include "platform/FBManager.h"
 #include "platform/GameActivity.h"
-#include "platform/jni/HostClass.h"
-
-namespace {
-constexpr jni::HostClass kHost(kGameActivityClass);
-} // namespace
+#include "platform/jni/ActivityClass.h"
 
 FBUIBridge* FBUIBridge::sharedManager() {
     static auto* instance = new FBUIBridge;
@@ -14,19 +10,19 @@ FBUIBridge* FBUIBridge::sharedManager() {
 }
 
 void FBUIBridge::Login() {
-    kHost.call("fbLogin");
+    kActivity.call("fbLogin");
 }
 
 void FBUIBridge::Logout() {
-    kHost.call("fbLogout");
+    kActivity.call("fbLogout");
 }
 
 bool FBUIBridge::IsLoggedIn() {
-    return kHost.get<bool>("fbIsLoggedIn");
+    return kActivity.get<bool>("fbIsLoggedIn");
 }
 
 std::string FBUIBridge::GetAccessToken() {
-    return kHost.get<std::string>("fbGetAccessToken");
+    return kActivity.get<std::string>("fbGetAccessToken");
 }
 
 void FBUIBridge::Api(const char* path, const char* method, const std::vector<MapStrToStr>& params,
@@ -34,16 +30,16 @@ void FBUIBridge::Api(const char* path, const char* method, const std::vector<Map
     std::vector<std::string> texts;
     for (const MapStrToStr& param : params)
         texts.insert(texts.end(), {param.key, param.value});
-    kHost.call("fbApi", path, method, texts, tag);
+    kActivity.call("fbApi", path, method, texts, tag);
 }
 
 void FBUIBridge::PostOnWall(const char* t1, const char* t2, const char* t3, const char* t4) {
-    kHost.call("postOnWall", t1, t2, t3, t4);
+    kActivity.call("postOnWall", t1, t2, t3, t4);
 }
 
 void FBUIBridge::AppRequestGift(const std::vector<std::string>& friendIds, const char* t1, const char* t2,
                                 const char* t3) {
-    kHost.call("appRequestGift", friendIds, t1, t2, t3);
+    kActivity.call("appRequestGift", friendIds, t1, t2, t3);
 }
 
 extern "C" {

@@ -1,61 +1,57 @@
 #include "platform/GameActivity.h"
 
 #include "engine/core/UserDefaults.h"
-#include "platform/jni/HostClass.h"
-
-namespace {
-constexpr jni::HostClass kHost(kGameActivityClass);
-} // namespace
+#include "platform/jni/ActivityClass.h"
 
 void GAShowInterstitialAd() {
-    kHost.call("showInterstitialAd");
+    kActivity.call("showInterstitialAd");
 }
 
 void GALoadInterstitialAd() {
-    kHost.call("loadInterstitialAd");
+    kActivity.call("loadInterstitialAd");
 }
 
 void GASetGameCenterScore(int score) {
-    kHost.call("setGameCenterScore", score);
+    kActivity.call("setGameCenterScore", score);
 }
 
 void GASetAchievement(const char* achievementId, const char* type, int progress, int target) {
-    kHost.call("setAchievement", achievementId, type, progress, target);
+    kActivity.call("setAchievement", achievementId, type, progress, target);
 }
 
 void GASetCollectedMonsterCount(int count) {
-    kHost.call("setCollectedMonsterCount", count);
+    kActivity.call("setCollectedMonsterCount", count);
 }
 
 void GAShowGameCenter() {
-    kHost.call("showGameCenter");
+    kActivity.call("showGameCenter");
 }
 
 void GASendInvitationWithSMS(const char* message) {
-    if (kHost.call("sendInvitationWithSMS", message))
+    if (kActivity.call("sendInvitationWithSMS", message))
         engine::UserDefaults::shared().setBool("send_invitation", true);
 }
 
 std::string GAMigrateData() {
-    return kHost.get<std::string>("migrateData");
+    return kActivity.get<std::string>("migrateData");
 }
 
 std::string GAGetStore() {
-    return kHost.get<std::string>("getStore");
+    return kActivity.get<std::string>("getStore");
 }
 
 std::string GAGetAppId() {
-    return kHost.get<std::string>("getAppId");
+    return kActivity.get<std::string>("getAppId");
 }
 
 std::string GAGetCmsId() {
-    return kHost.get<std::string>("getCmsId");
+    return kActivity.get<std::string>("getCmsId");
 }
 
 std::string GAGetPackageName() {
-    return kHost.get<std::string>("getPkgName");
+    return kActivity.get<std::string>("getPkgName");
 }
 
 void GACheckEligibleAllContents() {
-    kHost.call("checkEligibleAllContents");
+    kActivity.call("checkEligibleAllContents");
 }

@@ -2,7 +2,7 @@
 #include "Classes/dungeon/BossReward.h"
 #include "Classes/dungeon/DungeonLayer.h"
 #include "Classes/dungeon/DungeonPictures.h"
-#include "Classes/state/DataManager.h"
+#include "Classes/state/GameState.h"
 #include "Classes/widgets/Nodes.h"
 #include "engine/actions/Actions.h"
 #include "engine/layout/Layout.h"
@@ -27,10 +27,6 @@ constexpr float kKillSeconds = 2, kGoldSeconds = 2.5f, kChestSeconds = 5, kDefea
 constexpr int kKillZ = 0, kDialogZ = 20;
 constexpr float kPrizeMonsterScale = 0.72f, kPrizeStoneScale = 1.5f;
 
-DataManager& data() {
-    return *DataManager::sharedManager();
-}
-
 void showPrize(engine::Node* chest, const Record* prize, float scale) {
     if (engine::Node* picture = nodes::find(chest, kPrizeTag))
         picture->setScale(scale);
@@ -40,15 +36,15 @@ void showPrize(engine::Node* chest, const Record* prize, float scale) {
 /// An empty chest stays as its layout shows it.
 void grant(const BossReward& reward, engine::Node* chest) {
     engine::Node* picture = nodes::find(chest, kPrizeTag);
-    if (const Monster* monster = data().getMonsterInfo(reward.monsterId)) {
+    if (const Monster* monster = gameState().getMonsterInfo(reward.monsterId)) {
         nodes::showFile(picture, dungeonPictures::creature(reward.monsterId));
         showPrize(chest, monster, kPrizeMonsterScale);
-        data().gainMonster(reward.monsterId);
+        gameState().gainMonster(reward.monsterId);
     } else if (!reward.stoneId.empty()) {
         engine::FrameCache::shared().loadSheet("lytResources/ui010.plist");
         nodes::showFrame(picture, reward.stoneFrame);
-        showPrize(chest, data().getItemInfo(reward.stoneId), kPrizeStoneScale);
-        data().gainInventoryItem(reward.stoneId, 1);
+        showPrize(chest, gameState().getItemInfo(reward.stoneId), kPrizeStoneScale);
+        gameState().gainInventoryItem(reward.stoneId, 1);
     }
 }
 
@@ -75,25 +71,25 @@ void DungeonLayer::showKillEffect() {
 void DungeonLayer::showReward() {
     SoundManager::sharedManager()->playFX(m_isBoss ? FX_DUNGEON_CLEAR : FX_DUNGEON_REWARD_GOLD);
     if (m_isBoss) {
-        const auto* chances = tree::getArray(data().getDungeonDataForCurrentDungeon(), "reward_probs");
+        const auto* chances = tree::getArray(gameState().getDungeonDataForCurrentDungeon(), "reward_probs");
         grant(BossReward::draw(chances, *m_enemy),
               nodes::addLayout(this, "effect/effect_dungeon_boss_monster_kill_gift.lyti", kEffectPlace, kEffectZ));
     } else {
         auto* gift =
             nodes::addLayout(this, "effect/effect_dungeon_general_monster_kill_gift.lyti", kEffectPlace, kEffectZ);
         nodes::write(nodes::find(gift, kGoldTag), strutil::format("+%d", m_enemy->getRewardGold()));
-        data().gainGold(m_enemy->getRewardGold());
+        gameState().gainGold(m_enemy->getRewardGold());
     }
     timers().once({}, m_isBoss ? kChestSeconds : kGoldSeconds, [this] { stageClear(); });
 }
 
 void DungeonLayer::stageClear() {
-    data().setDungeonPhase(data().getDungeonPhase() + 1);
+    gameState().setDungeonPhase(gameState().getDungeonPhase() + 1);
     if (!m_isBoss)
         return screens::go(screens::searchScene);
-    data().dungeonClearedForAchievement();
-    data().dungeonCleared();
-    data().saveUserData(true);
+    gameState().dungeonClearedForAchievement();
+    gameState().dungeonCleared();
+    gameState().saveUserData(true);
     screens::go(screens::mapScene);
 }
 
@@ -107,13 +103,13 @@ void DungeonLayer::showDefeat() {
 }
 
 void DungeonLayer::gameOver() {
-    data().logDungeonEvent("dungeon_failed");
+    gameState().logDungeonEvent("dungeon_failed");
     const Monster* hungry = battleOrder::worthFeeding(m_team);
     auto* dialog = hungry ? engine::readLayoutAs<Dialog>("ui/dialog_feed_monster.lyti") : nullptr;
     if (!dialog)
         return screens::go(screens::mapScene);
 
-    data().detailMonsterId = hungry->getUid();
+    gameState().detailMonsterId = hungry->getUid();
     nodes::showFile(nodes::find(dialog, kHungryMonsterTag), dungeonPictures::creature(hungry->getUid()));
     nodes::write(nodes::find(dialog, kPleaTag), localized("msg_monster_gameover", hungry->getSkillName()));
     dialog->setDelegate(this);
@@ -124,7 +120,7 @@ void DungeonLayer::gameOver() {
 
 void DungeonLayer::onDialogClicked(engine::Node* dialog, int /*tag*/) {
     dialog->setVisible(false);
-    data().showDetailOnEnter = true;
+    gameState().showDetailOnEnter = true;
     screens::go(screens::collectionScene);
 }
 

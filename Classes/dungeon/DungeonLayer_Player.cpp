@@ -1,6 +1,6 @@
 #include "Classes/dungeon/DungeonLayer.h"
 #include "Classes/dungeon/DungeonPictures.h"
-#include "Classes/state/DataManager.h"
+#include "Classes/state/GameState.h"
 #include "Classes/state/Rolls.h"
 #include "Classes/state/Saturate.h"
 #include "Classes/widgets/Daggers.h"
@@ -18,12 +18,8 @@ constexpr double kDaggerAttacks = 20;
 constexpr int kFullVolleys = 5;
 constexpr engine::Vec2 kFirstStrike{210, 410}, kStrikeStep{80, 50};
 
-DataManager& data() {
-    return *DataManager::sharedManager();
-}
-
 const Item* equippedWeapon() {
-    return data().getItemInfo(data().getCurrentEquippedItemID());
+    return gameState().getItemInfo(gameState().getCurrentEquippedItemID());
 }
 
 } // namespace
@@ -32,7 +28,7 @@ void DungeonLayer::touchesBegan(const engine::Touches& touches) {
     if (m_over || !m_acceptsTaps || enemyHp() <= 0 || tryTeamSkill())
         return;
     const Item* weapon = equippedWeapon();
-    int damage = saturate::add(data().getUserAtk(), weapon ? weapon->getAttackDamage() : 0);
+    int damage = saturate::add(gameState().getUserAtk(), weapon ? weapon->getAttackDamage() : 0);
     for (int hit = m_fingers.press(touches.size()); hit > 0; --hit) {
         const bool critical = weapon && rolls::percent() <= weapon->getCriticalChance();
         if (critical)
@@ -109,9 +105,9 @@ void DungeonLayer::onDagger() {
         return daggers::offer(this, kDaggerBoxTag);
 
     m_acceptsTaps = false;
-    data().useItem(DataManager::kDaggerItemId);
+    gameState().useItem(DataManager::kDaggerItemId);
     updateItemCount();
-    const double total = kDaggerAttacks * data().getUserAtk();
+    const double total = kDaggerAttacks * gameState().getUserAtk();
     const int strike = saturate::toInt(total / (kFullVolleys * daggers::kStrikesPerVolley));
     daggers::throwVolleys(
         this, enemyHp(), total / kFullVolleys, [this, strike] { showDaggerEffect(strike); },

@@ -3,7 +3,7 @@
 #include "Classes/app/Screens.h"
 #include "Classes/dungeon/BattleOrder.h"
 #include "Classes/dungeon/DungeonPictures.h"
-#include "Classes/state/DataManager.h"
+#include "Classes/state/GameState.h"
 #include "Classes/widgets/Nodes.h"
 #include "Classes/widgets/StatusBar.h"
 #include "engine/actions/Actions.h"
@@ -14,8 +14,8 @@ namespace {
 
 constexpr int kColumns = 5, kPerPage = 10;
 constexpr engine::Vec2 kFirstSlot{87, 673}, kSlotStep{117, -173};
-constexpr float kPageWidth = 640, kIconScale = 0.85f;
-constexpr int kSlotZ = 0, kIconZ = 1;
+constexpr float kPageWidth = 640, kSlotIconScale = 0.85f;
+constexpr int kSlotZ = 0, kSlotIconZ = 1;
 enum SlotTag { kCardTag = 1, kLeaderCardTag, kLevelTag };
 
 constexpr float kLeastSwipe = 75, kPageSeconds = 0.25f;
@@ -24,10 +24,6 @@ constexpr engine::Color kDotColor = engine::Color::hex(0xd9b57c), kPresentDotCol
 
 constexpr engine::Vec2 kFoeFeet{0.5f, 0.05f};
 constexpr float kFoeStep = 175, kFoeScale = 0.36f, kBossScale = 0.42f;
-
-DataManager& data() {
-    return *DataManager::sharedManager();
-}
 
 } // namespace
 
@@ -55,7 +51,7 @@ void DungeonPrepareLayer::onExitStage() {
 
 void DungeonPrepareLayer::initView() {
     nodes::showFile(m_bgImage, dungeonPictures::background());
-    nodes::write(m_nameLabel, tree::getLocalized(data().getDungeonDataForCurrentDungeon(), "name"));
+    nodes::write(m_nameLabel, tree::getLocalized(gameState().getDungeonDataForCurrentDungeon(), "name"));
     m_statusBar = Utils::addStatusBar(this, false);
 
     const battleOrder::Lineup team = battleOrder::team();
@@ -79,20 +75,20 @@ void DungeonPrepareLayer::addSlot(int index, const Monster* monster) {
         return;
 
     const std::string uid = monster->getUid();
-    const int level = data().getMonsterLevel(uid);
-    nodes::show(nodes::find(slot, uid == data().getLeaderID() ? kLeaderCardTag : kCardTag), true);
+    const int level = gameState().getMonsterLevel(uid);
+    nodes::show(nodes::find(slot, uid == gameState().getLeaderID() ? kLeaderCardTag : kCardTag), true);
     nodes::write(nodes::find(slot, kLevelTag),
                  level == monster->getMaxLevel() ? "MAX" : strutil::format("Lv. %d", level));
     if (engine::Sprite* icon = dungeonPictures::icon(*monster)) {
         icon->setPosition(place);
-        icon->setScale(kIconScale);
-        m_pageStrip->add(icon, kIconZ);
+        icon->setScale(kSlotIconScale);
+        m_pageStrip->add(icon, kSlotIconZ);
     }
 }
 
 void DungeonPrepareLayer::addFoes() {
     const auto addFoe = [this](const std::string& uid, float x, float scale) {
-        const DungeonMonster* foe = data().getDungeonMonsterInfo(uid);
+        const DungeonMonster* foe = gameState().getDungeonMonsterInfo(uid);
         auto* sprite = foe ? engine::Sprite::fromFile(dungeonPictures::creature(foe->getSpriteName())) : nullptr;
         if (!sprite || !m_foes)
             return;
@@ -101,7 +97,7 @@ void DungeonPrepareLayer::addFoes() {
         sprite->setScale(scale);
         m_foes->add(sprite);
     };
-    const auto* dungeon = data().getDungeonDataForCurrentDungeon();
+    const auto* dungeon = gameState().getDungeonDataForCurrentDungeon();
     const auto* guards = tree::getArray(dungeon, "enemy");
     addFoe(tree::textAt(guards, 0), -kFoeStep, kFoeScale);
     addFoe(tree::textAt(guards, 1), kFoeStep, kFoeScale);
@@ -146,7 +142,7 @@ void DungeonPrepareLayer::showPageDots() {
 }
 
 void DungeonPrepareLayer::onStart() {
-    data().logDungeonEvent("dungeon_start");
+    gameState().logDungeonEvent("dungeon_start");
     screens::go(screens::searchScene);
 }
 

@@ -1,6 +1,6 @@
 #include "Classes/egg/GameLayer.h"
 
-#include "Classes/state/DataManager.h"
+#include "Classes/state/GameState.h"
 #include "Classes/widgets/StatusBar.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/FrameCache.h"
@@ -28,12 +28,8 @@ constexpr engine::Color kFeverTint{125, 125, 125, 255}, kNoTint{255, 255, 255, 2
 
 } // namespace
 
-DataManager& GameLayer::data() {
-    return *DataManager::sharedManager();
-}
-
 std::string GameLayer::levelText() {
-    return std::to_string(data().getUserLevel());
+    return std::to_string(gameState().getUserLevel());
 }
 
 void GameLayer::bindLayout(engine::Bindings& b) {
@@ -56,9 +52,9 @@ void GameLayer::onEnterStage() {
     setTouchEnabled(true);
     SoundManager::sharedManager()->playBG(BG_NORMAL, true);
     engine::FrameCache::shared().loadSheet("lytResources/ui001.plist");
-    m_eggId = data().getEggIDForCurrentStage();
-    m_hitPoints = data().getEggHp(m_eggId);
-    m_stage = data().getSelectedStage();
+    m_eggId = gameState().getEggIDForCurrentStage();
+    m_hitPoints = gameState().getEggHp(m_eggId);
+    m_stage = gameState().getSelectedStage();
     m_damage = 0;
     m_fever.attach(this, m_feverBar);
     initView();
@@ -85,7 +81,7 @@ void GameLayer::leave(screens::Factory screen, screens::Transition transition) {
 
 void GameLayer::initView() {
     m_statusBar = Utils::addStatusBar(this, true);
-    if (data().isGameNotFinished())
+    if (gameState().isGameNotFinished())
         loadGameData();
 
     if (m_eggImage) {
@@ -106,7 +102,7 @@ void GameLayer::initView() {
             node->setZOrder(z);
 
     updateCount();
-    if (data().getUserLevel() > 1)
+    if (gameState().getUserLevel() > 1)
         return;
     if (auto* arrow = nodes::addLayout(this, "ui/ui_tutorial_arrow_play.lyti", kTutorialArrowPoint, kFrontZ,
                                        kTutorialArrowTag))

@@ -16,7 +16,6 @@
 #include "platform/PlatformHelperDelegate.h"
 #include "platform/services/NxGameMsgBox.h"
 
-class DataManager;
 class Item;
 
 /// The egg being broken: taps and daggers wear it down, it quakes, may turn rare, and gives up its monster. Each
@@ -79,7 +78,6 @@ private:
     static constexpr engine::Vec2 kCentre{320, 480};
     static constexpr const char* kReturnTimer = "switchToSearch";
 
-    static DataManager& data();
     static std::string levelText();
     int hitPointsLeft() const { return m_hitPoints - m_damage; }
     /// The parent of the menu, dagger and continue buttons.
@@ -140,7 +138,7 @@ private:
     engine::Ref<engine::BitmapLabel> m_itemCountLabel;
     engine::Ref<Bar> m_feverBar;
 
-    engine::Ref<Menu> m_menu;
+    engine::Ref<::Menu> m_menu;
     std::vector<engine::Ref<engine::Sprite>> m_digits;
     /// Stays null when the draw gives no known monster.
     engine::Ref<Monster> m_monster;

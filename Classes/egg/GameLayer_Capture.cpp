@@ -1,5 +1,5 @@
 #include "Classes/egg/GameLayer.h"
-#include "Classes/state/DataManager.h"
+#include "Classes/state/GameState.h"
 #include "Classes/widgets/StatusBar.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/FrameCache.h"
@@ -56,25 +56,25 @@ void GameLayer::monsterCaptured() {
     removeDigits();
     nodes::addLayout(this, "effect/effect_egg_break.lyti", kHatchPoint, kBehindEggZ);
 
-    const std::string id = data().getRandomMonsterFromEgg(m_eggId);
-    m_monster = data().getMonsterInfo(id);
+    const std::string id = gameState().getRandomMonsterFromEgg(m_eggId);
+    m_monster = gameState().getMonsterInfo(id);
     if (m_monster) {
         recordMonster(id);
         showMonster();
     }
     timers().once({}, kHopSeconds, [this] { showCapturedMonsterText(); });
 
-    data().breakEggComplete();
-    PlatformHelper::sharedHelper()->setGameCenterScore(data().getEggBreakCount());
-    PlatformHelper::sharedHelper()->setCollectedMonsterCount(data().getNumberOfCollectedMonsters());
-    data().deleteGameData();
+    gameState().breakEggComplete();
+    PlatformHelper::sharedHelper()->setGameCenterScore(gameState().getEggBreakCount());
+    PlatformHelper::sharedHelper()->setCollectedMonsterCount(gameState().getNumberOfCollectedMonsters());
+    gameState().deleteGameData();
 }
 
 void GameLayer::recordMonster(const std::string& id) {
-    data().gainMonster(id);
-    if (data().getLeaderID().empty()) {
-        data().setLeader(id);
-        data().saveUserData(false);
+    gameState().gainMonster(id);
+    if (gameState().getLeaderID().empty()) {
+        gameState().setLeader(id);
+        gameState().saveUserData(false);
         if (m_statusBar)
             m_statusBar->updateLeader();
     }
@@ -130,7 +130,7 @@ void GameLayer::showContinueBtn() {
 void GameLayer::onContinue() {
     if (!m_acceptsTouch || isLeaving())
         return;
-    data().setStagePhase(data().getStagePhase() + 1);
+    gameState().setStagePhase(gameState().getStagePhase() + 1);
     switchToSearch();
 }
 

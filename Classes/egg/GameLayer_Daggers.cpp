@@ -1,5 +1,5 @@
 #include "Classes/egg/GameLayer.h"
-#include "Classes/state/DataManager.h"
+#include "Classes/state/GameState.h"
 #include "Classes/state/Saturate.h"
 #include "Classes/widgets/Daggers.h"
 #include "Classes/widgets/StatusBar.h"
@@ -38,7 +38,7 @@ void GameLayer::onDagger() {
         return;
     }
     disableTouch();
-    data().useItem(DataManager::kDaggerItemId);
+    gameState().useItem(DataManager::kDaggerItemId);
     updateItemCount();
     const double perVolley = throwPower() / double{kStrikesPerThrow / daggers::kStrikesPerVolley};
     daggers::throwVolleys(
@@ -63,6 +63,6 @@ void GameLayer::onNxGameMsgBoxResult(int tag, int button) {
     if (m_statusBar)
         m_statusBar->updateGoldLabel();
     updateItemCount();
-    NxGameWebLog::sharedInstance()->log("buy_ninjastar", "gold", std::to_string(data().getUserGold()), "user_level",
-                                        levelText());
+    NxGameWebLog::sharedInstance()->log("buy_ninjastar", "gold", std::to_string(gameState().getUserGold()),
+                                        "user_level", levelText());
 }

@@ -1,5 +1,5 @@
 #include "Classes/egg/GameLayer.h"
-#include "Classes/state/DataManager.h"
+#include "Classes/state/GameState.h"
 #include "Classes/state/QuestManager.h"
 #include "Classes/state/Rolls.h"
 #include "Classes/widgets/StatusBar.h"
@@ -32,7 +32,7 @@ void GameLayer::touchesBegan(const engine::Touches& touches) {
     if (m_menu || !m_acceptsTouch)
         return;
     const int hitCount = m_fingers.press(touches.size());
-    const Item* weapon = data().getItemInfo(data().getCurrentEquippedItemID());
+    const Item* weapon = gameState().getItemInfo(gameState().getCurrentEquippedItemID());
     if (hitPointsLeft() <= 0 || !weapon)
         return;
     if (++m_tapCount >= kTutorialTaps)
@@ -68,8 +68,8 @@ void GameLayer::damageToEgg(int damage) {
 }
 
 void GameLayer::gainExp(int amount) {
-    const bool levelUp = int64_t{data().getUserExp()} + amount >= data().getMaxExpForCurrentLevel();
-    data().gainExp(amount);
+    const bool levelUp = int64_t{gameState().getUserExp()} + amount >= gameState().getMaxExpForCurrentLevel();
+    gameState().gainExp(amount);
     if (m_statusBar) {
         m_statusBar->updateExpBar();
         m_statusBar->updateExpLabel();
@@ -77,7 +77,7 @@ void GameLayer::gainExp(int amount) {
     if (!levelUp)
         return;
 
-    data().saveUserData(true);
+    gameState().saveUserData(true);
     SoundManager::sharedManager()->playFX(FX_LEVELUP);
     nodes::addLayout(this, "effect/effect_levelup.lyti", kCentre, kEffectZ);
     if (m_statusBar) {
@@ -85,8 +85,8 @@ void GameLayer::gainExp(int amount) {
         m_statusBar->updateStaminaLabel();
     }
     // The exploration screen acts on these two.
-    const int level = data().getUserLevel();
-    if (level == kPaperSwordLevel && !tree::containsText(data().getBoughtItems(), kPaperSwordId))
+    const int level = gameState().getUserLevel();
+    if (level == kPaperSwordLevel && !tree::containsText(gameState().getBoughtItems(), kPaperSwordId))
         engine::UserDefaults::shared().setBool("go_buy_paper", true);
     else if (level == kReviewLevel)
         engine::UserDefaults::shared().setBool("go_review", true);

@@ -1,5 +1,5 @@
 #include "Classes/egg/GameLayer.h"
-#include "Classes/state/DataManager.h"
+#include "Classes/state/GameState.h"
 #include "Classes/widgets/SettingsDialog.h"
 #include "chat/NxChatManager.h"
 #include "platform/PlatformHelper.h"
@@ -86,21 +86,21 @@ void GameLayer::CheckChatImg(engine::Node* dialog, bool on) {
 
 void GameLayer::saveGameData() {
     const auto egg = tree::newDict();
-    tree::setText(egg, "stage_id", data().getSelectedStep());
+    tree::setText(egg, "stage_id", gameState().getSelectedStep());
     tree::setDouble(egg, "elapsed_time", m_fever.sinceLastTap);
     tree::setText(egg, "egg_id", m_eggId);
     tree::setInt(egg, "damaged", m_damage);
     tree::setInt(egg, "stage", m_stage);
     tree::setInt(egg, "isRare", m_rare);
-    data().saveGameData(egg);
+    gameState().saveGameData(egg);
 }
 
 void GameLayer::loadGameData() {
-    const engine::Dictionary* egg = data().loadGameData();
+    const engine::Dictionary* egg = gameState().loadGameData();
     if (!egg)
         return;
     m_eggId = tree::getText(egg, "egg_id");
-    m_hitPoints = data().getEggHp(m_eggId);
+    m_hitPoints = gameState().getEggHp(m_eggId);
     m_damage = std::max(tree::getInt(egg, "damaged"), 0);
     m_stage = tree::getInt(egg, "stage", m_stage);
     m_rare = tree::getInt(egg, "isRare") != 0;

@@ -1,5 +1,5 @@
 #include "Classes/egg/GameLayer.h"
-#include "Classes/state/DataManager.h"
+#include "Classes/state/GameState.h"
 #include "Classes/state/Rolls.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/ColorLayer.h"
@@ -45,21 +45,21 @@ void GameLayer::quake() {
 
 void GameLayer::quakeEnded() {
     const int roll = rolls::percent();
-    if (!m_rare && roll < data().getProbabilityOfFindingRareEgg()) {
+    if (!m_rare && roll < gameState().getProbabilityOfFindingRareEgg()) {
         m_rare = true;
         SoundManager::sharedManager()->playFX(FX_WARNING);
         showWarningEffect();
         timers().once({}, kWarningSeconds, [this] { appearRareEgg(); });
-        data().increseBreakEggCountForAchievement();
-        data().saveUserData(false);
+        gameState().increseBreakEggCountForAchievement();
+        gameState().saveUserData(false);
         return;
     }
 
     stopUpdates();
     if (m_rare)
-        data().increseBreakRareEggCountForAchievement();
+        gameState().increseBreakRareEggCountForAchievement();
     else
-        data().increseBreakEggCountForAchievement();
+        gameState().increseBreakEggCountForAchievement();
     breakEgg();
     if (m_fever.isOn())
         endFeverMode();
@@ -71,9 +71,9 @@ void GameLayer::appearRareEgg() {
     timers().once({}, kRareRevealSeconds, [this] { changeToRareEgg(); });
     nodes::show(m_eggImage, true);
     nodes::show(m_crackLine, true);
-    m_eggId = data().getRareEggIDForCurrentStage();
+    m_eggId = gameState().getRareEggIDForCurrentStage();
     m_damage = 0;
-    m_hitPoints = data().getEggHp(m_eggId);
+    m_hitPoints = gameState().getEggHp(m_eggId);
     m_hatching = false;
     updateCrack();
     updateCount();

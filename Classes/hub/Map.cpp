@@ -10,7 +10,7 @@
 namespace {
 
 constexpr int kStagesWithStars = 7;
-constexpr int kFirstStarTag = 10000;
+constexpr int kFirstStageStarTag = 10000;
 // Within a stage button
 constexpr int kLevelSignTag = 101, kLevelLabelTag = 102, kNameLabelTag = 103;
 
@@ -66,7 +66,7 @@ void Map::drawStars(int stage) {
     const auto collected = std::ranges::count_if(monsters, [&](auto& uid) { return data->didCollectMonster(uid); });
     const int lit = litStars(static_cast<int>(collected), static_cast<int>(monsters.size()));
     for (int i = 0; i < kStarsPerStage; ++i) {
-        const int tag = kFirstStarTag + kStarsPerStage * (stage - 1) + i;
+        const int tag = kFirstStageStarTag + kStarsPerStage * (stage - 1) + i;
         nodes::showFrame(nodes::find(this, tag), i < lit ? "map_star.png" : "map_star_gray.png");
     }
 }

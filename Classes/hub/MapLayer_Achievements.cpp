@@ -15,10 +15,10 @@ namespace {
 
 // The panel dims the screen itself: its blocker lies below the hub's buttons.
 constexpr Popup kPanel{.tag = 1011, .blockerTag = 1002, .tint = Popup::kClear};
-constexpr TableRows kRows{"ui/ui_achievement_list.lyti", {578, 107}, 992};
+constexpr TableRows kAchievementRows{"ui/ui_achievement_list.lyti", {578, 107}, 992};
 constexpr int kTableTag = 991;
-constexpr engine::Size kTableSize{578, 480};
-constexpr engine::Vec2 kTablePosition{31, 138};
+constexpr engine::Size kAchievementTableSize{578, 480};
+constexpr engine::Vec2 kAchievementTablePosition{31, 138};
 constexpr const char* kShareStone = "i2001";
 
 } // namespace
@@ -34,9 +34,9 @@ void MapLayer::onAchievement() {
     kPanel.open(this, panel);
 
     engine::FrameCache::shared().loadSheet("lytResources/ui002.plist");
-    KeloTableView* table = KeloTableView::create(this, kTableSize);
+    KeloTableView* table = KeloTableView::create(this, kAchievementTableSize);
     table->setDelegate(this);
-    table->setPosition(kTablePosition);
+    table->setPosition(kAchievementTablePosition);
     table->setDirection(KeloScrollView::kVertical);
     table->setVerticalFillOrder(KeloTableView::kTopDown);
     panel->add(table, 0, kTableTag);
@@ -59,7 +59,7 @@ void MapLayer::onAchievementListClose() {
 }
 
 engine::Size MapLayer::cellSizeForTable(KeloTableView*) {
-    return kRows.size;
+    return kAchievementRows.size;
 }
 
 unsigned MapLayer::numberOfCellsInTableView(KeloTableView*) {
@@ -67,14 +67,14 @@ unsigned MapLayer::numberOfCellsInTableView(KeloTableView*) {
 }
 
 engine::TableCell* MapLayer::tableCellAtIndex(KeloTableView* table, unsigned index) {
-    engine::TableCell* cell = kRows.cellFor(table);
-    if (auto* row = kRows.in<AchievementListCell>(cell))
+    engine::TableCell* cell = kAchievementRows.cellFor(table);
+    if (auto* row = kAchievementRows.in<AchievementListCell>(cell))
         row->reload(m_achievements[index]);
     return cell;
 }
 
 void MapLayer::tableCellTouched(KeloTableView*, engine::TableCell* cell) {
-    auto* row = kRows.in<AchievementListCell>(cell);
+    auto* row = kAchievementRows.in<AchievementListCell>(cell);
     if (!row || !row->canReceiveReward())
         return;
     m_lastRewardedAchievement = row->getAchievementId();

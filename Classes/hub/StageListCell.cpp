@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kPictureTag = 999;
+constexpr int kStagePictureTag = 999;
 constexpr int kCoverZ = 5;
 constexpr float kFirstX = -190, kSpacing = 62, kMonsterY = 2, kPinY = 35;
 constexpr uint8_t kUncollectedOpacity = 76;
@@ -38,7 +38,7 @@ void StageListCell::setEnabled(bool enabled) {
 
 void StageListCell::setMonsters(const std::vector<std::string>& uids, bool withHead, const std::string& head) {
     engine::FrameCache::shared().loadSheet("lytResources/stage_list.plist");
-    Utils::removeAllChildWithTag(kPictureTag, this);
+    Utils::removeAllChildWithTag(kStagePictureTag, this);
     for (engine::Sprite* cover : {mDisabledImg.get(), mLockImg.get()})
         if (cover)
             cover->setZOrder(kCoverZ);
@@ -60,6 +60,6 @@ engine::Sprite* StageListCell::addPicture(const std::string& frameName, engine::
     engine::Sprite* sprite = engine::Sprite::fromFrame(frameName);
     if (sprite)
         sprite->setPosition(position);
-    add(sprite, 0, kPictureTag);
+    add(sprite, 0, kStagePictureTag);
     return sprite;
 }

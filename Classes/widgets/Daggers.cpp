@@ -1,6 +1,6 @@
 #include "Classes/widgets/Daggers.h"
 
-#include "Classes/state/DataManager.h"
+#include "Classes/state/GameState.h"
 #include "Classes/widgets/Effect.h"
 #include "Classes/widgets/Hits.h"
 #include "engine/actions/Actions.h"
@@ -17,39 +17,35 @@ namespace {
 constexpr int kCountAfterPurchase = 10, kMostVolleys = 5;
 constexpr float kVolleyInterval = 0.7f, kEffectStretch = 0.5f;
 
-DataManager& data() {
-    return *DataManager::sharedManager();
-}
-
 } // namespace
 
 int remaining() {
-    return data().getItemRemainingCount(DataManager::kDaggerItemId);
+    return gameState().getItemRemainingCount(DataManager::kDaggerItemId);
 }
 
 void offer(NxGameMsgBoxHandler* handler, int boxTag) {
-    const Item* item = data().getItemInfo(DataManager::kDaggerItemId);
+    const Item* item = gameState().getItemInfo(DataManager::kDaggerItemId);
     if (!item)
         return;
     const std::string name = item->getName();
-    const std::string message = localized("buy_special_item_msg", name, data().getAmountOfDailyRecharge(), name,
-                                          item->getCount(), name, item->getCost());
+    const std::string message = localized("buy_special_item_msg", name, gameState().getAmountOfDailyRecharge(),
+                                          name, item->getCount(), name, item->getCost());
     NxGameMsgBox::sharedInstance()->show(handler, boxTag, localized("notice"), message, localized("buy"),
                                          localized("cancel"));
 }
 
 bool buy() {
-    const Item* item = data().getItemInfo(DataManager::kDaggerItemId);
+    const Item* item = gameState().getItemInfo(DataManager::kDaggerItemId);
     if (!item)
         return false;
-    if (data().getUserGold() < item->getCost()) {
+    if (gameState().getUserGold() < item->getCost()) {
         PlatformHelper::sharedHelper()->showMessegeBox(localized("notice"), localized("not_enough_gold"));
         return false;
     }
     SoundManager::sharedManager()->playFX(FX_COIN);
-    data().useGold(item->getCost());
-    data().rechargeItem(DataManager::kDaggerItemId, kCountAfterPurchase);
-    data().saveUserData(false);
+    gameState().useGold(item->getCost());
+    gameState().rechargeItem(DataManager::kDaggerItemId, kCountAfterPurchase);
+    gameState().saveUserData(false);
     return true;
 }
 

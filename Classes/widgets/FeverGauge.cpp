@@ -1,6 +1,6 @@
 #include "Classes/widgets/FeverGauge.h"
 
-#include "Classes/state/DataManager.h"
+#include "Classes/state/GameState.h"
 #include "platform/SoundManager.h"
 #include "platform/Utils.h"
 
@@ -11,25 +11,21 @@ namespace {
 constexpr int kTitleZ = 10;
 constexpr const char* kOutTimeline = "out";
 
-DataManager& data() {
-    return *DataManager::sharedManager();
-}
-
 } // namespace
 
 void FeverGauge::attach(engine::Node* layer, Bar* bar) {
     m_layer = layer;
     m_bar = bar;
-    m_maximum = data().getFeverMaxValue();
+    m_maximum = gameState().getFeverMaxValue();
     show(0, m_maximum);
 }
 
 bool FeverGauge::charge() {
     if (m_on)
         return false;
-    m_gauge = std::min(m_gauge + data().getFeverIncresePerTap(), m_maximum);
+    m_gauge = std::min(m_gauge + gameState().getFeverIncresePerTap(), m_maximum);
     if (sinceLastTap > 0 && sinceLastTap <= m_fastTapSeconds)
-        m_gauge = std::min(m_gauge + data().getFeverIncresePerFastTap(), m_maximum);
+        m_gauge = std::min(m_gauge + gameState().getFeverIncresePerFastTap(), m_maximum);
     show(m_gauge, m_maximum);
     sinceLastTap = 0;
     return m_gauge == m_maximum;
@@ -39,7 +35,7 @@ void FeverGauge::start(int backdropZ) {
     removeBanners(); // those of the last fever may still be on their way out
     m_on = true;
     m_gauge = 0;
-    m_timeLeft = data().getFeverDuration();
+    m_timeLeft = gameState().getFeverDuration();
     SoundManager::sharedManager()->playFX(FX_FEVER);
     m_layer->add(Utils::readNodeFromLayout("ui/ani_fever_bcolor.lyti"), backdropZ, kBackdropTag);
     m_layer->add(Utils::readNodeFromLayout("ui/ani_fever.lyti"), backdropZ, kAnimationTag);
@@ -50,10 +46,11 @@ bool FeverGauge::update(float dt) {
     m_coins.update(dt);
     if (m_on) {
         m_timeLeft = std::max(m_timeLeft - dt, 0.f);
-        show(m_timeLeft, data().getFeverDuration());
+        show(m_timeLeft, gameState().getFeverDuration());
         return m_timeLeft == 0;
     }
-    m_gauge = std::max(m_gauge - data().getFeverDecreaseOnTime(), 0.f); // so much a frame, however long it took
+    m_gauge =
+        std::max(m_gauge - gameState().getFeverDecreaseOnTime(), 0.f); // so much a frame, however long it took
     show(m_gauge, m_maximum);
     sinceLastTap += dt;
     return false;
@@ -74,7 +71,7 @@ bool FeverGauge::dropGold(engine::Vec2 point) {
     m_coins.addGold(m_layer, point);
     m_coins.addGold(m_layer, point);
     SoundManager::sharedManager()->playFX(FX_COIN_FEVER2);
-    data().gainGold(1);
+    gameState().gainGold(1);
     return true;
 }
 

@@ -1,6 +1,6 @@
 #include "Classes/widgets/StatusBar.h"
 
-#include "Classes/state/DataManager.h"
+#include "Classes/state/GameState.h"
 #include "Classes/widgets/WidgetLoaders.h"
 #include "chat/NxChatManager.h"
 #include "engine/layout/Layout.h"
@@ -15,10 +15,6 @@ constexpr float kChatBarHeight = 70;
 /// The chat bar stands at their difference, just below this bar.
 constexpr int kChatBarY = 960, kChatBarDrop = 1163;
 constexpr int kIconSheets = 3;
-
-DataManager& data() {
-    return *DataManager::sharedManager();
-}
 
 template <class... Numbers>
 void write(engine::TextNode* label, const char* pattern, Numbers... numbers) {
@@ -49,33 +45,33 @@ StatusBar* StatusBar::sharedLayer() {
 }
 
 void StatusBar::updateLvLabel() {
-    write(m_levelLabel, "Lv.%d", data().getUserLevel());
+    write(m_levelLabel, "Lv.%d", gameState().getUserLevel());
 }
 
 void StatusBar::updateExpBar() {
-    const float ratio = gaugeRatio(data().getUserExp(), data().getMaxExpForCurrentLevel());
+    const float ratio = gaugeRatio(gameState().getUserExp(), gameState().getMaxExpForCurrentLevel());
     if (m_expBar)
         m_expBar->updateRatio(ratio, ratio, false, 0);
 }
 
 void StatusBar::updateExpLabel() {
-    write(m_expLabel, "%d/%d", data().getUserExp(), data().getMaxExpForCurrentLevel());
+    write(m_expLabel, "%d/%d", gameState().getUserExp(), gameState().getMaxExpForCurrentLevel());
 }
 
 void StatusBar::updateStaminaLabel() {
-    write(m_staminaLabel, "%d/%d", data().getUserStamina(), data().getMaxStaminaForCurrentLevel());
+    write(m_staminaLabel, "%d/%d", gameState().getUserStamina(), gameState().getMaxStaminaForCurrentLevel());
 }
 
 void StatusBar::updateGoldLabel() {
-    write(m_goldLabel, "%d", data().getUserGold());
+    write(m_goldLabel, "%d", gameState().getUserGold());
 }
 
 void StatusBar::updateHpLabel() {
-    write(m_hpLabel, "%d", data().getUserHp());
+    write(m_hpLabel, "%d", gameState().getUserHp());
 }
 
 void StatusBar::updateAtkLabel() {
-    write(m_atkLabel, "%d", data().getUserAtk());
+    write(m_atkLabel, "%d", gameState().getUserAtk());
 }
 
 void StatusBar::updateAllLables() {
@@ -91,7 +87,7 @@ void StatusBar::updateAllLables() {
 void StatusBar::updateLeader() {
     if (!m_leaderImage)
         return;
-    const Monster* leader = data().getMonsterInfo(data().getLeaderID());
+    const Monster* leader = gameState().getMonsterInfo(gameState().getLeaderID());
     if (!leader)
         return m_leaderImage->setFile("lytResources/transparent.png");
     for (int sheet = 1; sheet <= kIconSheets; ++sheet)
@@ -100,7 +96,7 @@ void StatusBar::updateLeader() {
 }
 
 void StatusBar::updateTimeLabel() {
-    const float seconds = std::trunc(data().getRemainingTimeToChargeStamina());
+    const float seconds = std::trunc(gameState().getRemainingTimeToChargeStamina());
     if (m_timeLabel)
         m_timeLabel->setText(DataManager::timeToString(seconds));
     updateStaminaLabel();

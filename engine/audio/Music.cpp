@@ -13,7 +13,7 @@ namespace {
 enum class State { Stopped, Playing, Paused };
 
 State g_state = State::Stopped;
-float g_volume = 1;
+float g_musicVolume = 1;
 /// Open streams by path; null for a file that could not be read, so that it is reported once.
 std::map<std::string, Mix_Music*> g_tracks;
 
@@ -77,13 +77,13 @@ bool isMusicPlaying() {
 }
 
 void setMusicVolume(float volume) {
-    g_volume = std::clamp(volume, 0.0f, 1.0f);
+    g_musicVolume = std::clamp(volume, 0.0f, 1.0f);
     if (device::isOpen())
-        Mix_VolumeMusic(device::mixerVolume(g_volume));
+        Mix_VolumeMusic(device::mixerVolume(g_musicVolume));
 }
 
 float musicVolume() {
-    return g_volume;
+    return g_musicVolume;
 }
 
 void device::releaseMusic() {

@@ -3,23 +3,23 @@
 #include "platform/jni/HostClass.h"
 
 namespace {
-constexpr jni::HostClass kHost("zz/velbrook/NxGameAppLaunch");
+constexpr jni::HostClass kAppLaunch("zz/velbrook/NxGameAppLaunch");
 } // namespace
 
 bool NxGALIsInstalled(const char* appId, const char* urlScheme) {
-    return kHost.get<bool>("isInstalled", appId, urlScheme);
+    return kAppLaunch.get<bool>("isInstalled", appId, urlScheme);
 }
 
 bool NxGALRunApp(const char* appId, const char* urlScheme) {
-    return kHost.get<bool>("runApp", appId, urlScheme);
+    return kAppLaunch.get<bool>("runApp", appId, urlScheme);
 }
 
 bool NxGALInstallApp(const char* store, const char* storeAppId, const char* extra1, const char* extra2) {
-    return kHost.get<bool>("installApp", store, storeAppId, extra1, extra2);
+    return kAppLaunch.get<bool>("installApp", store, storeAppId, extra1, extra2);
 }
 
 std::string NxGALGetProperPkgName(const char* appId, const char* urlScheme) {
-    return kHost.get<std::string>("getProperPkgName", appId, urlScheme);
+    return kAppLaunch.get<std::string>("getProperPkgName", appId, urlScheme);
 }
 
 NxGameAppLaunch* NxGameAppLaunch::sharedInstance() {

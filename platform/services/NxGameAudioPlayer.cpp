@@ -3,35 +3,35 @@
 #include "platform/jni/HostClass.h"
 
 namespace {
-constexpr jni::HostClass kHost("zz/velbrook/NxGameAudioPlayer");
+constexpr jni::HostClass kAudioPlayer("zz/velbrook/NxGameAudioPlayer");
 } // namespace
 
 void NxGAPPlayAudio(const char* path, bool flag) {
-    kHost.call("playAudio", path, flag);
+    kAudioPlayer.call("playAudio", path, flag);
 }
 
 void NxGAPRelease() {
-    kHost.call("release");
+    kAudioPlayer.call("release");
 }
 
 void NxGAPPause() {
-    kHost.call("pause");
+    kAudioPlayer.call("pause");
 }
 
 void NxGAPResume() {
-    kHost.call("resume");
+    kAudioPlayer.call("resume");
 }
 
 double NxGAPGetTotalPlayTime() {
-    return kHost.getOr(-1.0, "getTotalPlayTime");
+    return kAudioPlayer.getOr(-1.0, "getTotalPlayTime");
 }
 
 double NxGAPGetCurrentPlayTime() {
-    return kHost.getOr(-1.0, "getCurrentPlayTime");
+    return kAudioPlayer.getOr(-1.0, "getCurrentPlayTime");
 }
 
 void NxGAPSetVolume(float volume) {
-    kHost.call("setVolume", static_cast<double>(volume));
+    kAudioPlayer.call("setVolume", static_cast<double>(volume));
 }
 
 NxGameAudioPlayer* NxGameAudioPlayer::sharedInstance() {

@@ -3,7 +3,7 @@
 #include "platform/jni/HostClass.h"
 
 namespace {
-constexpr jni::HostClass kHost("zz/velbrook/NxGameBoard");
+constexpr jni::HostClass kBoard("zz/velbrook/NxGameBoard");
 
 const char* orEmpty(const char* text) {
     return text ? text : "";
@@ -12,12 +12,12 @@ const char* orEmpty(const char* text) {
 
 void NxGBShowBoardPage(const char* board, const char* itemId, const char* title, const char* pictureUrl, bool flag,
                        const char* userName, const char* userLevel, const char* userPictureUrl) {
-    kHost.call("showBoardPage", board, itemId, title, orEmpty(pictureUrl), flag, orEmpty(userName),
-               orEmpty(userLevel), orEmpty(userPictureUrl));
+    kBoard.call("showBoardPage", board, itemId, title, orEmpty(pictureUrl), flag, orEmpty(userName),
+                orEmpty(userLevel), orEmpty(userPictureUrl));
 }
 
 void NxGBHideBoardPage() {
-    kHost.call("hideBoardPage");
+    kBoard.call("hideBoardPage");
 }
 
 NxGameBoard* NxGameBoard::sharedInstance() {

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 namespace {
-constexpr jni::HostClass kHost("zz/velbrook/NxGameContentProxy");
+constexpr jni::HostClass kContentProxy("zz/velbrook/NxGameContentProxy");
 
 bool endsDownload(int state) {
     return state == 2 || state == 4 || state == 5;
@@ -13,43 +13,43 @@ bool endsDownload(int state) {
 } // namespace
 
 bool NxGCPDownloadJNI(const char* url, const char* path, bool flag) {
-    return kHost.get<bool>("download", url, path, flag);
+    return kContentProxy.get<bool>("download", url, path, flag);
 }
 
 bool NxGCPCancelDownloadJNI(const char* url) {
-    return kHost.get<bool>("cancelDownload", url);
+    return kContentProxy.get<bool>("cancelDownload", url);
 }
 
 bool NxGCPCancelAllDownloadsJNI() {
-    return kHost.get<bool>("cancelAllDownloads");
+    return kContentProxy.get<bool>("cancelAllDownloads");
 }
 
 bool NxGCPDeleteFileJNI(const char* url) {
-    return kHost.get<bool>("deleteFile", url);
+    return kContentProxy.get<bool>("deleteFile", url);
 }
 
 std::string NxGCPGetFilePathFromUrlJNI(const char* url) {
-    return kHost.get<std::string>("getFilePathFromUrl", url);
+    return kContentProxy.get<std::string>("getFilePathFromUrl", url);
 }
 
 int NxGCPGetContentSizeJNI(const char* url) {
-    return kHost.get<int>("getContentSize", url);
+    return kContentProxy.get<int>("getContentSize", url);
 }
 
 int NxGCPgetDownloadedSize(const char* url) {
-    return kHost.get<int>("getDonwloadedSize", url);
+    return kContentProxy.get<int>("getDonwloadedSize", url);
 }
 
 void NxGCPsetHandlerCallbackFrequency(int frequency) {
-    kHost.call("setHandlerCallbackFrequency", frequency);
+    kContentProxy.call("setHandlerCallbackFrequency", frequency);
 }
 
 int64_t NxGCPGetFreeSpace() {
-    return kHost.get<int64_t>("getFreeSpace");
+    return kContentProxy.get<int64_t>("getFreeSpace");
 }
 
 bool NxGCPCheckFreeSpace(int64_t bytes) {
-    return kHost.get<bool>("checkFreeSpace", bytes);
+    return kContentProxy.get<bool>("checkFreeSpace", bytes);
 }
 
 NxGameContentProxy* NxGameContentProxy::sharedInstance() {

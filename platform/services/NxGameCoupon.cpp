@@ -3,20 +3,20 @@
 #include "platform/jni/HostClass.h"
 
 namespace {
-constexpr jni::HostClass kHost("zz/velbrook/NxGameCoupon");
+constexpr jni::HostClass kCoupon("zz/velbrook/NxGameCoupon");
 } // namespace
 
 void NxGCPShowRegisterPage(const char* url, const std::vector<std::string>& texts) {
-    kHost.call("showRegisterPage", url, texts);
+    kCoupon.call("showRegisterPage", url, texts);
 }
 
 void NxGCPShowRegisterPageWithTimeZone(const char* url, const char* timeZone,
                                        const std::vector<std::string>& texts) {
-    kHost.call("showRegisterPageWithTimeZone", url, timeZone, texts);
+    kCoupon.call("showRegisterPageWithTimeZone", url, timeZone, texts);
 }
 
 void NxGCPHideRegisterPage() {
-    kHost.call("hideRegisterPage");
+    kCoupon.call("hideRegisterPage");
 }
 
 NxGameCoupon* NxGameCoupon::sharedInstance() {

@@ -6,7 +6,7 @@
 #include <json/json.h>
 
 namespace {
-constexpr jni::HostClass kHost("zz/velbrook/NxGameIAP");
+constexpr jni::HostClass kIAP("zz/velbrook/NxGameIAP");
 constexpr const char* kValidationJsonKey = "nxgameprop_last_purchase_validation_json_key";
 
 /// The catalogue's records for a JSON array of product ids; none for any other text.
@@ -30,20 +30,20 @@ std::vector<NxGameIAPItem*> restoredItems(const std::string& json) {
 } // namespace
 
 std::string NxIAPGetPurchaseValidationJson() {
-    return kHost.get<std::string>("getPurchaseValidationJson");
+    return kIAP.get<std::string>("getPurchaseValidationJson");
 }
 
 void NxIAPRequestToRefreshProductInfoForAndroid(const char* productIdsJson) {
-    kHost.call("requestProducts", productIdsJson);
+    kIAP.call("requestProducts", productIdsJson);
 }
 
 void NxIAPRestoreNonConsumableItems() {
-    kHost.call("restoreNonConsumableItems");
+    kIAP.call("restoreNonConsumableItems");
 }
 
 bool NxIAPPurchaseItem(const char* productId, bool) {
     const NxGameIAPItem* item = NxGameIAP::sharedInstance()->getProductInfo(productId);
-    return item && kHost.get<bool>("purchaseItem", item->productId, item->name, item->price, item->type);
+    return item && kIAP.get<bool>("purchaseItem", item->productId, item->name, item->price, item->type);
 }
 
 // This platform's store needs neither.

@@ -3,11 +3,11 @@
 #include "platform/jni/HostClass.h"
 
 namespace {
-constexpr jni::HostClass kHost("zz/velbrook/NxGameImagePicker");
+constexpr jni::HostClass kImagePicker("zz/velbrook/NxGameImagePicker");
 } // namespace
 
 void NxGIPickImageToFile(const char* path, int size) {
-    kHost.call("pickImageToFile", path, size);
+    kImagePicker.call("pickImageToFile", path, size);
 }
 
 NxGameImagePicker* NxGameImagePicker::sharedInstance() {

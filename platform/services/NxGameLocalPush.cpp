@@ -3,20 +3,20 @@
 #include "platform/jni/HostClass.h"
 
 namespace {
-constexpr jni::HostClass kHost("zz/velbrook/NxGameLocalPush");
+constexpr jni::HostClass kLocalPush("zz/velbrook/NxGameLocalPush");
 } // namespace
 
 void NxGLAddLocalPush(const char* pushId, const char* fireTime, const char* message, int intValue,
                       const char* extra) {
-    kHost.call("addLocalPush", pushId, fireTime, message, intValue, extra);
+    kLocalPush.call("addLocalPush", pushId, fireTime, message, intValue, extra);
 }
 
 void NxGLPRemoveLocalPush(const char* pushId) {
-    kHost.call("removeLocalPush", pushId);
+    kLocalPush.call("removeLocalPush", pushId);
 }
 
 void NxGLPRemoveAllLocalPushes() {
-    kHost.call("removeAllLocalPushes");
+    kLocalPush.call("removeAllLocalPushes");
 }
 
 NxGameLocalPush* NxGameLocalPush::sharedInstance() {

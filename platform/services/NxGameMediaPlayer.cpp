@@ -3,20 +3,20 @@
 #include "platform/jni/HostClass.h"
 
 namespace {
-constexpr jni::HostClass kHost("zz/velbrook/NxGameMediaPlayer");
+constexpr jni::HostClass kMediaPlayer("zz/velbrook/NxGameMediaPlayer");
 HandlerSlot<NxGameMediaPlayerEventHandler> gEventHandler;
 } // namespace
 
 void NxGMPInitPlayerJNI(bool flag) {
-    kHost.call("initPlayer", flag);
+    kMediaPlayer.call("initPlayer", flag);
 }
 
 void NxGMPReleasePlayerJNI() {
-    kHost.call("releasePlayer");
+    kMediaPlayer.call("releasePlayer");
 }
 
 void NxGMPPlayMovieJNI(const char* path, bool flag) {
-    kHost.call("playMovie", path, flag);
+    kMediaPlayer.call("playMovie", path, flag);
 }
 
 void NxGMPSetHandlerJNI(NxGameMediaPlayerEventHandler* handler) {

@@ -3,27 +3,27 @@
 #include "platform/jni/HostClass.h"
 
 namespace {
-constexpr jni::HostClass kHost("zz/velbrook/NxGameMsgBox");
+constexpr jni::HostClass kMsgBox("zz/velbrook/NxGameMsgBox");
 } // namespace
 
 void NxGMBReset() {
-    kHost.call("reset");
+    kMsgBox.call("reset");
 }
 
 void NxGMBAddBtn(const char* label) {
-    kHost.call("addBtn", label);
+    kMsgBox.call("addBtn", label);
 }
 
 void NxGMBShow(int seq, int tag, const char* title, const char* message) {
-    kHost.call("showMsgBox", title, message, seq, tag);
+    kMsgBox.call("showMsgBox", title, message, seq, tag);
 }
 
 void NxGMBShowInput(int seq, int tag, const char* title, const char* message) {
-    kHost.call("showMsgInputBox", title, message, seq, tag);
+    kMsgBox.call("showMsgInputBox", title, message, seq, tag);
 }
 
 void NxGMBClose(int seq) {
-    kHost.call("closeMsgBox", seq);
+    kMsgBox.call("closeMsgBox", seq);
 }
 
 NxGameMsgBox* NxGameMsgBox::sharedInstance() {

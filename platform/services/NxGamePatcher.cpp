@@ -3,39 +3,39 @@
 #include "platform/jni/HostClass.h"
 
 namespace {
-constexpr jni::HostClass kHost("zz/velbrook/NxGamePatcher");
+constexpr jni::HostClass kPatcher("zz/velbrook/NxGamePatcher");
 } // namespace
 
 void initPatcherJNI(const char* cmsId, const char* appId) {
-    kHost.call("initPatcher", cmsId, appId);
+    kPatcher.call("initPatcher", cmsId, appId);
 }
 
 bool isPatchFileExistJNI(const char* path) {
-    return kHost.get<bool>("isPatchFileExist", path);
+    return kPatcher.get<bool>("isPatchFileExist", path);
 }
 
 std::string getPatchFilePathJNI(const char* path) {
-    return kHost.get<std::string>("getPatchFilePath", path);
+    return kPatcher.get<std::string>("getPatchFilePath", path);
 }
 
 std::string getListConfigJNI() {
-    return kHost.get<std::string>("getListConfig");
+    return kPatcher.get<std::string>("getListConfig");
 }
 
 void showEventsJNI() {
-    kHost.call("showEvents");
+    kPatcher.call("showEvents");
 }
 
 std::string getTextDataFromUrlJNI(const char* url) {
-    return kHost.get<std::string>("getTextDataFromUrl", url);
+    return kPatcher.get<std::string>("getTextDataFromUrl", url);
 }
 
 std::string calcMD5JNI(const char* text) {
-    return kHost.get<std::string>("calcMD5", text);
+    return kPatcher.get<std::string>("calcMD5", text);
 }
 
 void setStartWithoutVersionInfoJNI(bool flag) {
-    kHost.call("setStartWithoutVersionInfo", flag);
+    kPatcher.call("setStartWithoutVersionInfo", flag);
 }
 
 NxGamePatcher* NxGamePatcher::sharedInstance() {

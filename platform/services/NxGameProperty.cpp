@@ -3,39 +3,39 @@
 #include "platform/jni/HostClass.h"
 
 namespace {
-constexpr jni::HostClass kHost("zz/velbrook/NxGameProperty");
+constexpr jni::HostClass kProperty("zz/velbrook/NxGameProperty");
 } // namespace
 
 void NxGPSetBool(const char* key, bool value) {
-    kHost.call("setBool", key, value);
+    kProperty.call("setBool", key, value);
 }
 
 void NxGPSetString(const char* key, const char* value) {
-    kHost.call("setString", key, value);
+    kProperty.call("setString", key, value);
 }
 
 void NxGPSetInt(const char* key, int value) {
-    kHost.call("setInt", key, value);
+    kProperty.call("setInt", key, value);
 }
 
 void NxGPSetDouble(const char* key, double value) {
-    kHost.call("setDouble", key, value);
+    kProperty.call("setDouble", key, value);
 }
 
 bool NxGPGetBool(const char* key, bool fallback) {
-    return kHost.get<bool>("getBool", key, fallback);
+    return kProperty.get<bool>("getBool", key, fallback);
 }
 
 std::string NxGPGetString(const char* key, const char* fallback) {
-    return kHost.get<std::string>("getString", key, fallback);
+    return kProperty.get<std::string>("getString", key, fallback);
 }
 
 int NxGPGetInt(const char* key, int fallback) {
-    return kHost.getOr(-1, "getInt", key, fallback);
+    return kProperty.getOr(-1, "getInt", key, fallback);
 }
 
 double NxGPGetDouble(const char* key, double fallback) {
-    return kHost.getOr(-1.0, "getDouble", key, fallback);
+    return kProperty.getOr(-1.0, "getDouble", key, fallback);
 }
 
 NxGameProperty* NxGameProperty::sharedInstance() {

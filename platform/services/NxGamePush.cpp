@@ -3,19 +3,19 @@
 #include "platform/jni/HostClass.h"
 
 namespace {
-constexpr jni::HostClass kHost("zz/velbrook/NxGamePush");
+constexpr jni::HostClass kPush("zz/velbrook/NxGamePush");
 } // namespace
 
 void NxGPSetBadgeCnt(int count) {
-    kHost.call("setBadgeCnt", count);
+    kPush.call("setBadgeCnt", count);
 }
 
 void NxGPRegisterService() {
-    kHost.call("registerPush");
+    kPush.call("registerPush");
 }
 
 void NxGPUnregisterService() {
-    kHost.call("unregisterPush");
+    kPush.call("unregisterPush");
 }
 
 NxGamePush* NxGamePush::sharedInstance() {

@@ -3,15 +3,15 @@
 #include "platform/jni/HostClass.h"
 
 namespace {
-constexpr jni::HostClass kHost("zz/velbrook/NxGameWebLog");
+constexpr jni::HostClass kWebLog("zz/velbrook/NxGameWebLog");
 } // namespace
 
 void NxGWLAddLog(const char* key, const char* value) {
-    kHost.call("addLogArgs", key, value);
+    kWebLog.call("addLogArgs", key, value);
 }
 
 void NxGWLSendLog(const char* event) {
-    kHost.call("sendLog", event);
+    kWebLog.call("sendLog", event);
 }
 
 NxGameWebLog* NxGameWebLog::sharedInstance() {

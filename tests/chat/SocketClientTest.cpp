@@ -58,7 +58,7 @@ TEST(SocketClient, TellsARefusedAMuteAndALostServerApart) {
 }
 
 TEST(SocketClient, AcceptsOnlyATrustedCertificateForTheRightName) {
-    const TempDir folder;
+    const ::TempDir folder;
     const std::string certificate = folder.path() / "cert.pem", key = folder.path() / "key.pem";
     ASSERT_EQ(std::system(("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -days 2 "
                            "-subj /CN=localhost -addext subjectAltName=DNS:localhost -out '" +

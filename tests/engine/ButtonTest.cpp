@@ -2,6 +2,7 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/ToggleItem.h"
+#include "tests/support/Colors.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;
@@ -145,7 +146,6 @@ TEST_F(Buttons, ControlButtonSharesItsTouchWithTheViewButNotWithOtherButtons) {
 }
 
 TEST_F(Buttons, DipsWhilePressedAndGreysWhileDisabled) {
-    constexpr Color kRed{255, 0, 0};
     writePicture("red.png", 4, 4, kRed);
     Button* button = addButton(m_scene, "a");
     button->setFace(Sprite::fromFile("red.png"));

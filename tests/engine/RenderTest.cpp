@@ -7,6 +7,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
+#include "tests/support/Colors.h"
 #include "tests/support/EngineFixture.h"
 
 #include <GLES2/gl2.h>
@@ -14,7 +15,6 @@
 using namespace engine;
 
 namespace {
-constexpr Color kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kWhite{}, kBlack{0, 0, 0};
 
 struct Canvas : Node {
     explicit Canvas(std::function<void(Renderer&)> paint) : paint(std::move(paint)) {}

@@ -2,6 +2,7 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Transition.h"
+#include "tests/support/Colors.h"
 #include "tests/support/EngineFixture.h"
 
 #include <gmock/gmock.h>
@@ -10,7 +11,6 @@ using namespace engine;
 using testing::ElementsAre;
 
 namespace {
-constexpr Color kRed{255, 0, 0}, kBlue{0, 0, 255};
 
 /// A coloured layer that writes down what happens to it.
 struct Witness : ColorLayer {

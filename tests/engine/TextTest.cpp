@@ -2,13 +2,12 @@
 #include "engine/text/Label.h"
 #include "engine/text/TextBlock.h"
 #include "engine/text/Utf8.h"
+#include "tests/support/Colors.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;
 
 namespace {
-
-constexpr Color kRed{255, 0, 0}, kBlue{0, 0, 255}, kBlack{0, 0, 0};
 
 TextStyle boxed(Size box) {
     TextStyle style;

@@ -4,14 +4,12 @@
 #include "framework/KeloClipNode.h"
 #include "framework/KeloMaskSprite.h"
 #include "framework/KeloStencil.h"
+#include "tests/support/Colors.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;
 
 namespace {
-
-constexpr Color kRed = Color::hex(0xFF0000), kGreen = Color::hex(0x00FF00), kBlue = Color::hex(0x0000FF);
-constexpr Color kBlack = Color::hex(0);
 
 /// The picture "mask.png" is 90 x 90: an opaque band on top, one of alpha 0.4, and a transparent one.
 class Clipping : public EngineFixture {

@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/widgets/Button.h"
+#include "tests/support/Colors.h"
 #include "tests/support/EngineFixture.h"
 
 #include <algorithm>
@@ -13,8 +14,6 @@
 using namespace engine;
 
 namespace {
-
-constexpr Color kRed = Color::hex(0xFF0000), kBlack = Color::hex(0);
 
 /// A view of 400 x 500 at (100, 100) over content of 3000 x 5000, at 160 dots to the inch.
 class ScrollView : public EngineFixture, KeloScrollViewDelegate, KeloScrollViewScrollFinishedListener {

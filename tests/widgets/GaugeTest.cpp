@@ -4,13 +4,12 @@
 #include "Classes/widgets/CroppedImage.h"
 #include "Classes/widgets/StartButtonEffect.h"
 #include "engine/scene/ColorLayer.h"
+#include "tests/support/Colors.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;
 
 namespace {
-
-constexpr Color kRed{255, 0, 0};
 
 class Gauges : public EngineFixture {
 protected:
