@@ -6,6 +6,8 @@
 
 #include <cJSON.h>
 
+#include <algorithm>
+#include <cfloat>
 #include <memory>
 
 using engine::Array;
@@ -66,8 +68,8 @@ Ref<engine::Object> JsonConverter::getJsonObj(const cJSON* value) const {
         return make<engine::Bool>(cJSON_IsTrue(value));
     if (cJSON_IsNull(value))
         return make<JsonNull>();
-    if (cJSON_IsNumber(value))
-        return make<BoxedNumber>(value->valuedouble);
+    if (cJSON_IsNumber(value)) // one that is too large reads as infinite, which would be written back as null
+        return make<BoxedNumber>(std::clamp(value->valuedouble, -DBL_MAX, DBL_MAX));
     if (cJSON_IsString(value))
         return make<engine::String>(value->valuestring);
     if (cJSON_IsArray(value)) {
