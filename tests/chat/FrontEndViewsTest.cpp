@@ -75,7 +75,7 @@ protected:
 TEST_F(FrontEndViews, OpensTheWindowTheNickNameDialogOrNothing) {
     EXPECT_TRUE(open() && open() && IsChatDialogVisible());
     ASSERT_EQ(plainBar->children().size(), 1u);
-    EXPECT_EQ(plainBar->child(GetChatDialogTag())->position(), engine::Vec2(320, 45));
+    EXPECT_EQ(plainBar->child(GetChatDialogTag())->position(), (engine::Vec2{320, 45}));
     EXPECT_FALSE(plainBar->shown);
     EXPECT_TRUE(OnBackBtn() && plainBar->shown);
 

@@ -19,7 +19,7 @@ protected:
 };
 
 TEST_F(Battle, TapsCountAfterASecondAndWithTwoFingersAtMost) {
-    open(screens::dungeonScene);
+    openScreen(screens::dungeonScene);
     tap(kOnEnemy);
     EXPECT_TRUE(shows("HP 1000"));
     wait(1);
@@ -149,7 +149,7 @@ TEST_F(Battle, AnUnknownEnemyIsReportedAndLeadsBackToTheHub) {
     data.setSelectedDungeon(99);
     std::string complaints;
     engine::log::setSink([&](auto, const std::string&, const std::string& message) { complaints += message; });
-    open(screens::dungeonScene);
+    openScreen(screens::dungeonScene);
     tap(kOnEnemy);
     wait(1.5f);
     engine::log::setSink({});

@@ -65,14 +65,14 @@ void DungeonFixture::collect(const std::string& uid, int level) {
                  level);
 }
 
-void DungeonFixture::open(screens::Factory screen) {
+void DungeonFixture::openScreen(screens::Factory screen) {
     screens::go(screen, screens::Transition::None);
     step();
 }
 
 void DungeonFixture::fight(int phase) {
     data.setDungeonPhase(phase);
-    open(screens::dungeonScene);
+    openScreen(screens::dungeonScene);
     wait(1.1f);
 }
 

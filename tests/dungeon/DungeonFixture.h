@@ -25,7 +25,7 @@ protected:
     /// Dictates the next random numbers; all later ones are 50.
     void willRoll(std::deque<uint32_t> numbers) { m_rolls = std::move(numbers); }
 
-    void open(screens::Factory screen);
+    void openScreen(screens::Factory screen);
     /// Returns 1.1 s into the battle, when taps count.
     void fight(int phase = 0);
     void press(const std::string& selector);

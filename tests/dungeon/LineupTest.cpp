@@ -59,13 +59,13 @@ TEST_F(Dungeon, TheLeaderGoesFirstThenTheMostPowerful) {
 TEST_F(Dungeon, ThePreparationPagesBySwipesOfMoreThan75Points) {
     for (int i = 2; i <= 10; ++i)
         collect("m" + std::to_string(i));
-    open(screens::dungeonPrepareScene);
+    openScreen(screens::dungeonPrepareScene);
     swipe(-200);
     swipe(200);
     EXPECT_EQ(iconPlace("m1"), (engine::Vec2{87, 673})) << "ten fill one page";
 
     collect("m11");
-    open(screens::dungeonPrepareScene);
+    openScreen(screens::dungeonPrepareScene);
     const auto order = uids(battleOrder::team());
     EXPECT_EQ(iconPlace(order[9]), (engine::Vec2{555, 500}));
     swipe(-75);
@@ -95,7 +95,7 @@ TEST_F(Dungeon, ABossRewardGoesToTheFirstKnownEntryThatTheRollReaches) {
 }
 
 TEST_F(Dungeon, EveryEnemyHasAnEntranceThatLastsUntilItsBattle) {
-    open(screens::dungeonPrepareScene);
+    openScreen(screens::dungeonPrepareScene);
     std::vector<engine::Ref<engine::Node>> entrances;
     for (int number = 1; const auto* dungeon = data.getDungeonData(DataManager::dungeonKey(number)); ++number) {
         auto foes = tree::texts(tree::getArray(dungeon, "enemy"));

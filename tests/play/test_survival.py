@@ -1,5 +1,4 @@
-"""The record survives a sudden end and a full disk. The long run: QUIMBO_KILLS=500 ./run-tests -R survival, or, free
-of ctest's time limit, QUIMBO_KILLS=500 python3 -m unittest test_survival in this folder. QUIMBO_SEED varies the play."""
+"""The record survives a sudden end and a full disk. QUIMBO_KILLS sets the count, and QUIMBO_SEED varies the play."""
 
 import collections
 import datetime

@@ -53,7 +53,7 @@ protected:
         m_bar = dynamic_cast<ChatFloatingBar*>(m_holder->children().at(0).get());
     }
     void press(const std::string& selector) { tap(findButtons(*m_scene, selector).at(0)->worldBounds().center()); }
-    void open() {
+    void openWindow() {
         press("onBtnChat");
         wait(0.3f);
     }
@@ -142,7 +142,7 @@ TEST_F(ChatViews, TheWindowWrapsEarlierLinesFollowsTheNewestAndScrollsAheadOfThe
     beneath->setTouchPriority(-138);
     m_scene->add(beneath, 50);
     receive(userLine("Ann", strutil::repeat("가나 ", 20)));
-    open();
+    openWindow();
     EXPECT_GT(m_holder->zOrder(), beneath->zOrder());
     KeloTableView* table = first<KeloTableView>();
     EXPECT_EQ(table->getContentSize().height, 2 * 29 + 4);
@@ -162,14 +162,14 @@ TEST_F(ChatViews, TheWindowWrapsEarlierLinesFollowsTheNewestAndScrollsAheadOfThe
     EXPECT_EQ(pressed, 0);
     EXPECT_EQ(m_holder->zOrder(), 15);
 
-    open();
+    openWindow();
     m_holder->setVisible(false);
     tap({320, 600});
     EXPECT_EQ(pressed, 1) << "a hidden window takes no touches";
 }
 
 TEST_F(ChatViews, DrawsWhateverAPeerSends) {
-    open();
+    openWindow();
     for (const std::string& name : {std::string(), strutil::repeat("%s", 32)}) {
         for (const std::string piece : {"W", " ", "\n", "﷽", "😀", "\u0301", "\u202e%n", "\xff"}) {
             receive(userLine(name, strutil::repeat(piece, 1024 / piece.size()), "nobody"));
@@ -182,7 +182,7 @@ TEST_F(ChatViews, DrawsWhateverAPeerSends) {
 
 TEST_F(ChatViews, TheChannelBoxRefusesAllButAnotherChannel) {
     GetUserInfo().channel = 7;
-    open();
+    openWindow();
     for (const char* entry : {"", "0", "7", "10000", "+8", "8 ", "８"}) {
         edit("onBtnChInput", entry);
         EXPECT_EQ(first<EditBox>()->placeholder(), "1~9999");
@@ -209,7 +209,7 @@ TEST_F(ChatViews, TheTouchDelayEndsAlsoWhenTheWindowGoesFirst) {
                                              [this] { m_holder->removeAll(); }};
     for (const auto& end : endings) {
         addBar(ChatBarType::StatusBar);
-        open();
+        openWindow();
         press("onBtnChInput");
         EXPECT_FALSE(TouchDispatcher::shared().isEnabled());
         end();
@@ -221,7 +221,7 @@ TEST_F(ChatViews, ASceneChangeTakesAnOpenDialogAlongAndHoldsTheTouchesUntilItsOw
     for (const auto& [identifier, field] : {std::pair{1, "onBtnChInput"}, {0, "onBtnInput"}}) {
         GetUserInfo().identifier = identifier;
         Utils::addStatusBar(m_scene, true);
-        open();
+        openWindow();
         edit(field, "12");
         m_scene = create<Scene>();
         Director::shared().changeScene(transition::crossFade(0.25f, m_scene));

@@ -109,7 +109,7 @@ TEST_F(Hub, AStageRowReplacesItsMonstersAndFadesTheUncollected) {
     const auto& pictures = row->children(); // the head, then a frame, a monster and a pin for each
     ASSERT_EQ(pictures.size(), 7u);
     EXPECT_TRUE(shows(pictures[0], "m3_m.png"));
-    EXPECT_EQ(pictures[2]->position(), Vec2(-128, 2));
+    EXPECT_EQ(pictures[2]->position(), (Vec2{-128, 2}));
     EXPECT_EQ(pictures[2]->opacity(), 76);
     EXPECT_EQ(pictures[5]->opacity(), 255);
 }
