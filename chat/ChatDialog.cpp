@@ -6,6 +6,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Transition.h"
+#include "platform/Nodes.h"
 #include "platform/PlatformHelper.h"
 
 using engine::Node;
@@ -53,11 +54,11 @@ void ChatDialog::onExitStage() {
 void ChatDialog::resize() {
     if (m_type != ChatDialogType::Resizing)
         return;
-    const Node* header = chatlook::find(this, kHeaderTag);
-    const Node* input = chatlook::find(this, kInputNodeTag);
-    Node* list = chatlook::find(this, kTableSizeTag);
-    Node* inputArea = chatlook::find(this, kInputAreaTag);
-    if (!header || !input || !list || !inputArea || !chatlook::find(this, kTableHolderTag))
+    const Node* header = nodes::find(this, kHeaderTag);
+    const Node* input = nodes::find(this, kInputNodeTag);
+    Node* list = nodes::find(this, kTableSizeTag);
+    Node* inputArea = nodes::find(this, kInputAreaTag);
+    if (!header || !input || !list || !inputArea || !nodes::find(this, kTableHolderTag))
         return;
     const float fittings = header->size().height + input->size().height;
     const float listHeight = kScreenHeight - fittings - m_anchorFromBottom - kResizingGap;

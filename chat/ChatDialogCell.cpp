@@ -1,6 +1,7 @@
 #include "chat/ChatDialogCell.h"
 
 #include "chat/ChatLook.h"
+#include "platform/Nodes.h"
 
 namespace {
 constexpr int kAvatarTag = 14401, kLabelTag = 14402;
@@ -10,9 +11,9 @@ constexpr float kAvatarTopGap = 5;
 
 bool ChatDialogCell::findParts() {
     if (!m_avatar)
-        m_avatar = chatlook::find<engine::Sprite>(this, kAvatarTag);
+        m_avatar = nodes::find<engine::Sprite>(this, kAvatarTag);
     if (!m_label)
-        m_label = chatlook::find<engine::TextNode>(this, kLabelTag);
+        m_label = nodes::find<engine::TextNode>(this, kLabelTag);
     return m_avatar && m_label;
 }
 

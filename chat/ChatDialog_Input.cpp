@@ -4,6 +4,7 @@
 #include "chat/ChatText.h"
 #include "chat/NxChatManager.h"
 #include "engine/widgets/Menu.h"
+#include "platform/Nodes.h"
 #include "platform/PlatformHelper.h"
 
 using engine::EditBox;
@@ -53,8 +54,8 @@ void ChatDialog::bindLayout(engine::Bindings& b) {
 }
 
 EditBox* ChatDialog::buildBox(const BoxPlan& plan) {
-    Node* holder = chatlook::find(this, plan.holder);
-    const Node* model = chatlook::find(this, plan.model);
+    Node* holder = nodes::find(this, plan.holder);
+    const Node* model = nodes::find(this, plan.model);
     if (!holder || !model)
         return nullptr;
     EditBox* box = chatlook::makeField(model->size(), chatlook::kFontSize, kBoxTextColor, plan.maxLength);
@@ -66,7 +67,7 @@ EditBox* ChatDialog::buildBox(const BoxPlan& plan) {
     box->setDelegate(this);
     holder->add(box, kContentZ);
     for (const auto& [tag, z] : {std::pair{plan.cover, kCoverZ}, {plan.button, kButtonZ}})
-        if (Node* node = chatlook::find(this, tag))
+        if (Node* node = nodes::find(this, tag))
             node->setZOrder(z);
     return box;
 }

@@ -7,6 +7,7 @@
 #include "engine/layout/Layout.h"
 #include "engine/text/Label.h"
 #include "framework/StringUtil.h"
+#include "platform/Nodes.h"
 #include "platform/PlatformHelper.h"
 
 #include <algorithm>
@@ -41,8 +42,8 @@ float ChatDialog::measureLineHeight() {
 }
 
 void ChatDialog::buildTable() {
-    Node* holder = chatlook::find(this, kTableHolderTag);
-    const Node* model = chatlook::find(this, kTableSizeTag);
+    Node* holder = nodes::find(this, kTableHolderTag);
+    const Node* model = nodes::find(this, kTableSizeTag);
     if (!holder || !model)
         return;
     // Lines that came while no window was open have not been wrapped yet.

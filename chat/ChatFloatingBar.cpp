@@ -6,6 +6,7 @@
 #include "chat/NxChatManager.h"
 #include "engine/widgets/Menu.h"
 #include "framework/StringUtil.h"
+#include "platform/Nodes.h"
 #include "platform/PlatformHelper.h"
 
 using engine::Node;
@@ -45,8 +46,7 @@ void ChatFloatingBar::AddChatBar(Node* parent) {
 }
 
 void ChatFloatingBar::ShowChatBar(bool show) {
-    if (m_barNode)
-        m_barNode->setVisible(show);
+    nodes::show(m_barNode, show);
     if (show) // as it is whenever a dialog closes
         liftHolder(false);
 }
@@ -62,15 +62,15 @@ void ChatFloatingBar::bindLayout(engine::Bindings& b) {
 void ChatFloatingBar::onEnterStage() {
     ColorLayer::onEnterStage();
     CacheTextureAtlas();
-    if (Node* front = chatlook::find(this, kFrontTag))
+    if (Node* front = nodes::find(this, kFrontTag))
         front->setZOrder(kFrontZ);
-    m_barNode = chatlook::find(this, kBarNodeTag);
-    m_background = chatlook::find(this, kBackgroundTag);
+    m_barNode = nodes::find(this, kBarNodeTag);
+    m_background = nodes::find(this, kBackgroundTag);
     m_rows.clear();
     for (int row = 0; row < kRowCount; ++row) {
         const int tag = kFirstRowTag + kRowTagStep * row;
-        m_rows.push_back({chatlook::find(this, tag), chatlook::find<engine::Sprite>(this, tag + 1),
-                          chatlook::find<engine::TextNode>(this, tag + 2)});
+        m_rows.push_back({nodes::find(this, tag), nodes::find<engine::Sprite>(this, tag + 1),
+                          nodes::find<engine::TextNode>(this, tag + 2)});
         hideRow(row);
     }
     m_queue.emplace();

@@ -2,13 +2,18 @@
 #include "chat/ChatDialogCell.h"
 #include "chat/ChatFloatingBar.h"
 #include "chat/DialogNickName.h"
-#include "engine/layout/LoaderRegistry.h"
+#include "engine/layout/LayoutLoader.h"
+
+using ChatDialogLayoutLoader = engine::LayoutLoader<ChatDialog>;
+using ChatDialogCellLayoutLoader = engine::LayoutLoader<ChatDialogCell>;
+using ChatFloatingBarLayoutLoader = engine::LayoutLoader<ChatFloatingBar>;
+using DialogNickNameLayoutLoader = engine::LayoutLoader<DialogNickName>;
+using DialogAlertLayoutLoader = engine::LayoutLoader<DialogAlert>;
 
 void NxChatManager::RegisterLayoutLoaders() {
-    auto& loaders = engine::LoaderRegistry::shared();
-    loaders.add<ChatDialog>("ChatDialog");
-    loaders.add<ChatDialogCell>("ChatDialogCell");
-    loaders.add<ChatFloatingBar>("ChatFloatingBar");
-    loaders.add<DialogNickName>("DialogNickName");
-    loaders.add<DialogAlert>("DialogAlert");
+    ChatDialogLayoutLoader::registerAs("ChatDialog");
+    ChatDialogCellLayoutLoader::registerAs("ChatDialogCell");
+    ChatFloatingBarLayoutLoader::registerAs("ChatFloatingBar");
+    DialogNickNameLayoutLoader::registerAs("DialogNickName");
+    DialogAlertLayoutLoader::registerAs("DialogAlert");
 }

@@ -7,16 +7,12 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/EditBox.h"
 #include "framework/StringUtil.h"
+#include "platform/Pictures.h"
 #include "platform/PlatformHelper.h"
 
 using namespace engine;
 
 namespace chatlook {
-
-void write(Node* root, int tag, const std::string& text) {
-    if (auto* label = find<TextNode>(root, tag))
-        label->setText(text);
-}
 
 std::string userLine(const std::string& name, const std::string& text) {
     return "[" + StringUtil::TrimString(name, kBlanks) + "] " + text;
@@ -35,8 +31,8 @@ float widthOf(const std::string& text) {
 }
 
 void cacheAtlases() {
-    for (const std::string sheet : {"monster001_i", "monster002_i", "monster003_i", "uiChat"})
-        FrameCache::shared().loadSheet("lytResources/" + sheet + ".plist");
+    pictures::loadMonsterIcons();
+    pictures::loadSheets({"uiChat"});
 }
 
 void showIcon(Sprite& sprite, const std::string& frameName) {

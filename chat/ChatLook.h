@@ -1,13 +1,12 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
-#include "platform/Utils.h"
 
 #include <string>
 
 namespace engine {
 class EditBox;
-class TextNode;
+class Sprite;
 } // namespace engine
 
 /// How lines, avatars and entry fields look, in the bar as in the dialogs.
@@ -16,14 +15,6 @@ namespace chatlook {
 constexpr float kFontSize = 24;
 /// What a nickname never holds.
 constexpr const char* kBlanks = " \t\r\n";
-
-/// By tag, at any depth; null when the layout lacks it or it is of another kind.
-template <class T = engine::Node>
-T* find(engine::Node* root, int tag) {
-    return dynamic_cast<T*>(Utils::getChildByTagRecursive(root, tag));
-}
-/// Sets the text of the label with that tag, if there is one.
-void write(engine::Node* root, int tag, const std::string& text);
 
 /// "[name] text".
 std::string userLine(const std::string& name, const std::string& text);

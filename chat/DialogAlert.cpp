@@ -1,7 +1,7 @@
 #include "chat/DialogAlert.h"
 
-#include "chat/ChatLook.h"
 #include "engine/text/Label.h"
+#include "platform/Nodes.h"
 
 void DialogAlert::SetTexts(const std::string& title, const std::string& message, const std::string& button) {
     m_title = title;
@@ -16,12 +16,12 @@ void DialogAlert::bindLayout(engine::Bindings& b) {
 
 void DialogAlert::onEnterStage() {
     ChatPanel::onEnterStage();
-    if (auto* label = chatlook::find<engine::Label>(this, kButtonLabelTag)) {
+    if (auto* label = nodes::find<engine::Label>(this, kButtonLabelTag)) {
         label->setText(m_button);
         label->setStroke({0, 0, 0, 255}, 1);
     }
-    chatlook::write(this, kTitleTag, m_title);
-    chatlook::write(this, kMessageTag, m_message);
+    nodes::write(this, kTitleTag, m_title);
+    nodes::write(this, kMessageTag, m_message);
 }
 
 void DialogAlert::onDialogClicked() {

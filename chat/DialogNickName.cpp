@@ -4,6 +4,7 @@
 #include "chat/NxChatManager.h"
 #include "engine/layout/Layout.h"
 #include "framework/StringUtil.h"
+#include "platform/Nodes.h"
 #include "platform/PlatformHelper.h"
 
 using engine::Node;
@@ -42,14 +43,14 @@ void DialogNickName::bindLayout(engine::Bindings& b) {
 void DialogNickName::onEnterStage() {
     ChatPanel::onEnterStage();
     buildField();
-    chatlook::write(this, DialogAlert::kTitleTag, m_title);
-    chatlook::write(this, DialogAlert::kMessageTag, m_message);
-    chatlook::write(this, DialogAlert::kButtonLabelTag, m_button);
+    nodes::write(this, DialogAlert::kTitleTag, m_title);
+    nodes::write(this, DialogAlert::kMessageTag, m_message);
+    nodes::write(this, DialogAlert::kButtonLabelTag, m_button);
 }
 
 void DialogNickName::buildField() {
-    Node* holder = chatlook::find(this, kFieldHolderTag);
-    const Node* model = chatlook::find(this, kFieldSizeTag);
+    Node* holder = nodes::find(this, kFieldHolderTag);
+    const Node* model = nodes::find(this, kFieldSizeTag);
     if (!holder || !model)
         return;
     const engine::Size size{model->size().width * model->scaleX(), model->size().height * model->scaleY()};

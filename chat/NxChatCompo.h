@@ -108,7 +108,7 @@ private:
 
     const std::string m_url;
     std::atomic<int> m_backoffSec = kFirstBackoffSec;
-    std::atomic<int64_t> m_lastPingSecond = 0;
+    std::atomic<int64_t> m_lastPingTime = 0; ///< In whole seconds.
     std::atomic<Client*> m_currentClient = nullptr;
     mutable std::mutex m_recordsMutex;
     std::map<Client*, Record> m_records; ///< Until both workers have ended.

@@ -175,7 +175,7 @@ void NxChatCompo::RunSocketThd(Client* client) {
 // --- The pong watchdog
 
 void NxChatCompo::StampPingTime() {
-    m_lastPingSecond = currentSecond();
+    m_lastPingTime = currentSecond();
 }
 
 void NxChatCompo::OnPing() {
@@ -201,7 +201,7 @@ void NxChatCompo::UpdateSocketThd(Client* client) {
     while (!record->hasFlag(EventThread::kDead)) {
         record->pingGate.Wait(Event::kForever);
         sleepOn(record->pollWake, kPollIntervalMs);
-        if (currentSecond() - m_lastPingSecond > kPongTimeoutSec && m_currentClient == client)
+        if (currentSecond() - m_lastPingTime > kPongTimeoutSec && m_currentClient == client)
             TriggerTimeout(client);
     }
     WorkerEnded(*record);

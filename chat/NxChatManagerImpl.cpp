@@ -145,11 +145,11 @@ void NxChatManagerImpl::HandleNextMessage() {
     } else if (message.kind == NXCHAT_UI_MSG::AddItem && message.item) {
         ChatItem* item = message.item.get();
         if (const unsigned long index = PushChatItem(std::move(message.item)); index < kMaxChatItems) {
-            m_window.notify(&Delegate::OnChatMessage, ChatDelegateMsgType::NewItem, index, item);
-            m_bar.notify(&Delegate::OnChatMessage, ChatDelegateMsgType::NewItem, index, item);
+            m_dialogDelegate.notify(&Delegate::OnChatMessage, ChatDelegateMsgType::NewItem, index, item);
+            m_floatingBarDelegate.notify(&Delegate::OnChatMessage, ChatDelegateMsgType::NewItem, index, item);
         }
     } else if (message.kind == NXCHAT_UI_MSG::RefreshState) {
-        m_window.notify(&Delegate::OnChatMessage, ChatDelegateMsgType::RefreshState, 0, nullptr);
+        m_dialogDelegate.notify(&Delegate::OnChatMessage, ChatDelegateMsgType::RefreshState, 0, nullptr);
         RefreshWindow();
     }
 }
@@ -181,12 +181,13 @@ void NxChatManagerImpl::SetUserGrade(int grade, unsigned avatar) {
 
 void NxChatManagerImpl::SetChannel(int channel) {
     userInfo.channel = channel;
-    m_window.notify(&NxChatManagerDelegate::OnChatMessage, ChatDelegateMsgType::ChannelChanged, channel, nullptr);
+    m_dialogDelegate.notify(&NxChatManagerDelegate::OnChatMessage, ChatDelegateMsgType::ChannelChanged, channel,
+                            nullptr);
 }
 
 void NxChatManagerImpl::ResetChannel() {
     userInfo.channel = 0;
-    m_bar.notify(&NxChatManagerDelegate::ClearChatBar);
+    m_floatingBarDelegate.notify(&NxChatManagerDelegate::ClearChatBar);
 }
 
 void NxChatManagerImpl::JoinChannel(int channel) {

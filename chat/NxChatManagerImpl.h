@@ -39,8 +39,8 @@ public:
     void ChatOn(bool on);
     void OnApplicationPause(bool paused);
 
-    void SetDialogDelegate(NxChatManagerDelegate* window) { m_window = window; }
-    void SetFloatingBarDelegate(NxChatManagerDelegate* bar) { m_bar = bar; }
+    void SetDialogDelegate(NxChatManagerDelegate* window) { m_dialogDelegate = window; }
+    void SetFloatingBarDelegate(NxChatManagerDelegate* bar) { m_floatingBarDelegate = bar; }
     void SetBaseCaller(engine::Node* node) { m_baseCaller = node; }
     void ResetBaseCaller() { m_baseCaller = nullptr; }
 
@@ -108,7 +108,7 @@ private:
 
     void HandleNextMessage();
     void Subscribe(bool on);
-    void RefreshWindow() const { m_window.notify(&NxChatManagerDelegate::CheckAvailable); }
+    void RefreshWindow() const { m_dialogDelegate.notify(&NxChatManagerDelegate::CheckAvailable); }
     /// A line that the window shows at once, and the bar not at all.
     void PushLocalLine(ChatItem::ChatItemType type, const std::string& text);
     void OnJoinReply(const std::string& body);
@@ -123,7 +123,7 @@ private:
     std::list<UIMessage> m_uiQueue;
     std::mutex m_uiQueueMutex;
     engine::Ref<NxChatCompo> m_compo;
-    HandlerSlot<NxChatManagerDelegate> m_window, m_bar;
+    HandlerSlot<NxChatManagerDelegate> m_dialogDelegate, m_floatingBarDelegate;
     WeakNode m_baseCaller;
     engine::Timers m_timers;
 };

@@ -39,7 +39,7 @@ void NxChatManagerImpl::onConnEvent(NxChatCompo::Client*, const std::string& eve
     } else if (event == "error" && m_errorCount < kToleratedErrors) {
         ++m_errorCount;
     } else if (event == "error") {
-        m_bar.notify(&NxChatManagerDelegate::ClearChatBar);
+        m_floatingBarDelegate.notify(&NxChatManagerDelegate::ClearChatBar);
         Disconnect();
     } else if (event == "ping" && m_compo) {
         m_compo->OnPing();

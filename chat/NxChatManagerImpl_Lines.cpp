@@ -44,8 +44,8 @@ unsigned long NxChatManagerImpl::PushChatItem(std::unique_ptr<ChatItem> item) {
 
 void NxChatManagerImpl::PushLocalLine(ChatItem::ChatItemType type, const std::string& text) {
     const unsigned long index = PushChatItem(std::make_unique<ChatItem>(type, text));
-    m_window.notify(&NxChatManagerDelegate::OnChatMessage, ChatDelegateMsgType::NewItem, index,
-                    chatList.back().get());
+    m_dialogDelegate.notify(&NxChatManagerDelegate::OnChatMessage, ChatDelegateMsgType::NewItem, index,
+                            chatList.back().get());
 }
 
 void NxChatManagerImpl::PushWelcomeChannelMessage() {

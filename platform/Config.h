@@ -29,7 +29,6 @@ inline constexpr const char* kAppStoreLink = "https://apps.quimbo.example/app/qu
 inline constexpr const char* kAndroidSchemeLink = "quimbodungeon://api";
 inline constexpr const char* kIosSchemeLink = "quimbodungeon-ios://api";
 inline constexpr const char* kTermsUrl = "https://www.quimbo.example/terms";
-inline constexpr const char* kShareLink = "https://www.quimbo.example/dungeon";
 /// Scheme and host of the server with the monster pictures.
 inline constexpr const char* kContentServer = "https://content.quimbo.example";
 

@@ -54,7 +54,7 @@ std::string PlatformHelper::getNextItemRechargeTime() const {
 }
 
 bool PlatformHelper::checkItemRecharged(const std::string& rechargeTime) const {
-    return NxGameUtils::sharedInstance()->getLocalTimeWithDelta(0) > rechargeTime;
+    return localTimeNow() > rechargeTime;
 }
 
 void PlatformHelper::addLocalpush() {

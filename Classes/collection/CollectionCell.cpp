@@ -1,11 +1,11 @@
 #include "Classes/collection/CollectionCell.h"
 
 #include "Classes/state/DataManager.h"
-#include "Classes/widgets/Nodes.h"
 #include "Classes/widgets/ScrollMenu.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/BitmapLabel.h"
 #include "framework/strutil.h"
+#include "platform/Nodes.h"
 
 using namespace engine;
 

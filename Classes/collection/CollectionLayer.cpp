@@ -7,10 +7,10 @@
 #include "Classes/hub/DungeonMenu.h"
 #include "Classes/state/DataManager.h"
 #include "Classes/store/CashItems.h"
-#include "Classes/widgets/Nodes.h"
 #include "Classes/widgets/StatusBar.h"
 #include "framework/KeloScrollView.h"
 #include "platform/AdmobManager.h"
+#include "platform/Nodes.h"
 #include "platform/SoundManager.h"
 #include "platform/Utils.h"
 

@@ -2,8 +2,8 @@
 
 #include "Classes/collection/CollectionGrid.h"
 #include "Classes/state/DataManager.h"
-#include "Classes/widgets/Nodes.h"
 #include "engine/core/UserDefaults.h"
+#include "platform/Nodes.h"
 #include "platform/Utils.h"
 
 #include <algorithm>

@@ -5,14 +5,18 @@
 #include "Classes/collection/EvolutionResultView.h"
 #include "Classes/collection/EvolutionView.h"
 #include "Classes/collection/MonsterDetailView.h"
-#include "engine/layout/LoaderRegistry.h"
+#include "engine/layout/LayoutLoader.h"
+
+using CollectionSceneLayoutLoader = engine::LayoutLoader<CollectionLayer>;
+using MonsterDetailViewLayoutLoader = engine::LayoutLoader<MonsterDetailView>;
+using EvolutionViewLayoutLoader = engine::LayoutLoader<EvolutionView>;
+using EvolutionResultViewLayoutLoader = engine::LayoutLoader<EvolutionResultView>;
 
 bool CollectionScene::init() {
-    auto& loaders = engine::LoaderRegistry::shared();
-    loaders.add<CollectionLayer>("CollectionScene");
-    loaders.add<MonsterDetailView>("MonsterDetailView");
-    loaders.add<EvolutionView>("EvolutionView");
-    loaders.add<EvolutionResultView>("EvolutionResultView");
+    CollectionSceneLayoutLoader::registerAs("CollectionScene");
+    MonsterDetailViewLayoutLoader::registerAs("MonsterDetailView");
+    EvolutionViewLayoutLoader::registerAs("EvolutionView");
+    EvolutionResultViewLayoutLoader::registerAs("EvolutionResultView");
     m_layoutPath = "ui/ui_collection.lyti";
     return BaseScene::init();
 }

@@ -1,10 +1,10 @@
 #include "Classes/collection/EvolutionResultView.h"
 
 #include "Classes/collection/CollectionLayer.h"
-#include "Classes/collection/MonsterArt.h"
 #include "Classes/state/DataManager.h"
-#include "Classes/widgets/Nodes.h"
 #include "chat/NxChatManager.h"
+#include "platform/Nodes.h"
+#include "platform/Pictures.h"
 #include "platform/SoundManager.h"
 
 namespace {
@@ -47,7 +47,7 @@ void EvolutionResultView::setMonsterID(const std::string& currentId, const std::
 
 void EvolutionResultView::showPicture(int tag, const std::string& uid) {
     if (auto* picture = nodes::find<engine::Sprite>(this, tag))
-        picture->setFile(monsterArt::pictureFile(uid));
+        picture->setFile(pictures::fileOf(uid));
 }
 
 void EvolutionResultView::onTransitionFinished() {

@@ -6,9 +6,10 @@
 #include "Classes/collection/MonsterDetailView.h"
 #include "Classes/state/DataManager.h"
 #include "Classes/widgets/Figures.h"
-#include "Classes/widgets/Nodes.h"
 #include "engine/layout/Layout.h"
 #include "engine/render/FrameCache.h"
+#include "platform/Nodes.h"
+#include "platform/Pictures.h"
 #include "platform/PlatformHelper.h"
 #include "platform/services/NxGameWebLog.h"
 
@@ -74,7 +75,7 @@ const Monster& EvolutionView::monster() const {
 void EvolutionView::initView() {
     monsterArt::loadSheets();
     const std::string evolvedId = monster().getEvolutionResult();
-    m_currImage->setFile(monsterArt::pictureFile(m_monsterId));
+    m_currImage->setFile(pictures::fileOf(m_monsterId));
     if (const std::string silhouette = evolvedId + "_s.png"; FrameCache::shared().contains(silhouette))
         m_evolvedImage->setFrameNamed(silhouette);
 
@@ -131,7 +132,8 @@ void EvolutionView::updateLabelsAndState() {
     count(*m_labelMonsterCount, data->getCollectedCount(m_monsterId), needs.copies, kCopiesShort);
     for (int tier = 0; tier < kStoneTiers; ++tier) {
         const int needed = needs.stones[tier];
-        count(*m_labelTiers[tier], tree::getInt(data->getInventoryItems(), kStoneItemIds[tier]), needed, kStonesShort);
+        count(*m_labelTiers[tier], tree::getInt(data->getInventoryItems(), kStoneItemIds[tier]), needed,
+              kStonesShort);
         m_labelTiers[tier]->setVisible(needed > 0);
         nodes::show(m_stoneRow->child(kFirstStoneTag + tier), needed > 0);
     }

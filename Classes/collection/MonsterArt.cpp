@@ -1,20 +1,14 @@
 #include "Classes/collection/MonsterArt.h"
 
 #include "Classes/state/Monster.h"
-#include "engine/render/FrameCache.h"
 #include "engine/render/Sprite.h"
-#include "framework/strutil.h"
+#include "platform/Pictures.h"
 
 namespace monsterArt {
 
 void loadSheets() {
-    for (const char* sheet :
-         {"ui001", "monster001_i", "monster001_s", "monster002_i", "monster002_s", "monster003_i", "monster003_s"})
-        engine::FrameCache::shared().loadSheet(strutil::format("lytResources/%s.plist", sheet));
-}
-
-std::string pictureFile(const std::string& uid) {
-    return "lytResources/" + uid + ".png";
+    pictures::loadMonsterIcons();
+    pictures::loadSheets({"ui001", "monster001_s", "monster002_s", "monster003_s"});
 }
 
 std::string badgeFrame(const Monster* monster) {

@@ -13,7 +13,6 @@ namespace monsterArt {
 
 /// Makes the icons, silhouettes and badges known to the frame cache.
 void loadSheets();
-std::string pictureFile(const std::string& uid);
 /// The frame of a rare or legendary monster's badge; empty for any other monster, and for null.
 std::string badgeFrame(const Monster* monster);
 /// A pooled sprite of that frame, or null.

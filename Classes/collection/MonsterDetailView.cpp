@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/FrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "platform/Pictures.h"
 #include "platform/PlatformHelper.h"
 #include "platform/SoundManager.h"
 
@@ -103,7 +104,7 @@ void MonsterDetailView::reload() {
     child(kNextArrowTag)->setVisible(m_swipeList.empty() || m_swipeList.back() != m_monsterId);
 
     const engine::Size scale = data->getScaleSize(m_monsterId, level());
-    m_monsterImg->setFile(monsterArt::pictureFile(m_monsterId));
+    m_monsterImg->setFile(pictures::fileOf(m_monsterId));
     m_monsterImg->setScale(scale.width, scale.height);
     showSurroundings();
     // Leafing through the whole album would otherwise keep every picture.

@@ -4,9 +4,10 @@
 #include "Classes/dungeon/DungeonPictures.h"
 #include "Classes/state/DataManager.h"
 #include "Classes/widgets/Daggers.h"
-#include "Classes/widgets/Nodes.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
+#include "platform/Nodes.h"
+#include "platform/Pictures.h"
 #include "platform/SoundManager.h"
 
 namespace {
@@ -132,7 +133,7 @@ void DungeonLayer::onContinue() {
 }
 
 std::string DungeonLayer::enemyPicture() const {
-    return dungeonPictures::creature(m_enemy->getSpriteName());
+    return pictures::fileOf(m_enemy->getSpriteName());
 }
 
 void DungeonLayer::updateEnemyHp() {

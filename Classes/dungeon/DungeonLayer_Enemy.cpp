@@ -2,10 +2,10 @@
 #include "Classes/state/DataManager.h"
 #include "Classes/state/Rolls.h"
 #include "Classes/state/Saturate.h"
-#include "Classes/widgets/Nodes.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Random.h"
 #include "framework/strutil.h"
+#include "platform/Nodes.h"
 #include "platform/SoundManager.h"
 
 namespace act = engine::act;

@@ -1,12 +1,12 @@
 #include "Classes/app/Screens.h"
 #include "Classes/dungeon/BossReward.h"
 #include "Classes/dungeon/DungeonLayer.h"
-#include "Classes/dungeon/DungeonPictures.h"
 #include "Classes/state/GameState.h"
-#include "Classes/widgets/Nodes.h"
 #include "engine/actions/Actions.h"
 #include "engine/layout/Layout.h"
 #include "engine/render/FrameCache.h"
+#include "platform/Nodes.h"
+#include "platform/Pictures.h"
 #include "platform/PlatformHelper.h"
 #include "platform/SoundManager.h"
 
@@ -30,14 +30,14 @@ constexpr float kPrizeMonsterScale = 0.72f, kPrizeStoneScale = 1.5f;
 void showPrize(engine::Node* chest, const Record* prize, float scale) {
     if (engine::Node* picture = nodes::find(chest, kPrizeTag))
         picture->setScale(scale);
-    nodes::write(nodes::find(chest, kPrizeNameTag), prize ? prize->getName() : "");
+    nodes::write(chest, kPrizeNameTag, prize ? prize->getName() : "");
 }
 
 /// An empty chest stays as its layout shows it.
 void grant(const BossReward& reward, engine::Node* chest) {
     engine::Node* picture = nodes::find(chest, kPrizeTag);
     if (const Monster* monster = gameState().getMonsterInfo(reward.monsterId)) {
-        nodes::showFile(picture, dungeonPictures::creature(reward.monsterId));
+        nodes::showFile(picture, pictures::fileOf(reward.monsterId));
         showPrize(chest, monster, kPrizeMonsterScale);
         gameState().gainMonster(reward.monsterId);
     } else if (!reward.stoneId.empty()) {
@@ -77,7 +77,7 @@ void DungeonLayer::showReward() {
     } else {
         auto* gift =
             nodes::addLayout(this, "effect/effect_dungeon_general_monster_kill_gift.lyti", kEffectPlace, kEffectZ);
-        nodes::write(nodes::find(gift, kGoldTag), strutil::format("+%d", m_enemy->getRewardGold()));
+        nodes::write(gift, kGoldTag, strutil::format("+%d", m_enemy->getRewardGold()));
         gameState().gainGold(m_enemy->getRewardGold());
     }
     timers().once({}, m_isBoss ? kChestSeconds : kGoldSeconds, [this] { stageClear(); });
@@ -110,8 +110,8 @@ void DungeonLayer::gameOver() {
         return screens::go(screens::mapScene);
 
     gameState().detailMonsterId = hungry->getUid();
-    nodes::showFile(nodes::find(dialog, kHungryMonsterTag), dungeonPictures::creature(hungry->getUid()));
-    nodes::write(nodes::find(dialog, kPleaTag), localized("msg_monster_gameover", hungry->getSkillName()));
+    nodes::showFile(nodes::find(dialog, kHungryMonsterTag), pictures::fileOf(hungry->getUid()));
+    nodes::write(dialog, kPleaTag, localized("msg_monster_gameover", hungry->getSkillName()));
     dialog->setDelegate(this);
     dialog->setPosition(kBelowScreen);
     add(dialog, kDialogZ);

@@ -1,10 +1,10 @@
 #include "Classes/dungeon/DungeonLayer.h"
-#include "Classes/dungeon/DungeonPictures.h"
 #include "Classes/state/GameState.h"
 #include "Classes/state/Rolls.h"
 #include "Classes/state/Saturate.h"
 #include "Classes/widgets/Daggers.h"
-#include "Classes/widgets/Nodes.h"
+#include "platform/Nodes.h"
+#include "platform/Pictures.h"
 #include "platform/SoundManager.h"
 
 namespace {
@@ -51,8 +51,8 @@ bool DungeonLayer::tryTeamSkill() {
     beginSkill();
     const int damage = battleOrder::skillDamage(caster);
     m_teamSkill.play(*this, m_effectNode,
-                     {caster.getSkillName(), damage, dungeonPictures::creature(caster.getUid()),
-                      caster.getCropScale(), caster.getCropPos()},
+                     {caster.getSkillName(), damage, pictures::fileOf(caster.getUid()), caster.getCropScale(),
+                      caster.getCropPos()},
                      [this, damage] { attack(damage); });
     SoundManager::sharedManager()->playFX(FX_DUNGEON_SKILL_CASTING_USER);
     timers().once({}, kSkillImpactSeconds,

@@ -1,9 +1,9 @@
 #include "Classes/dungeon/DungeonPictures.h"
 
 #include "Classes/state/DataManager.h"
-#include "engine/render/FrameCache.h"
 #include "engine/render/Sprite.h"
 #include "framework/strutil.h"
+#include "platform/Pictures.h"
 
 namespace dungeonPictures {
 
@@ -12,17 +12,9 @@ std::string background() {
     return strutil::format("lytResources/dungeon_bg_%02d.jpg", tree::getInt(dungeon, "background_index"));
 }
 
-std::string creature(const std::string& name) {
-    return "lytResources/" + name + ".png";
-}
-
 engine::Sprite* icon(const Monster& monster) {
-    constexpr int kIconSheets = 3;
-    const std::string frame = monster.getImagePath_icon();
-    auto& frames = engine::FrameCache::shared();
-    for (int sheet = 1; sheet <= kIconSheets && !frames.contains(frame); ++sheet)
-        frames.loadSheet(strutil::format("lytResources/monster%03d_i.plist", sheet));
-    return engine::Sprite::fromFrame(frame);
+    pictures::loadMonsterIcons();
+    return engine::Sprite::fromFrame(monster.getImagePath_icon());
 }
 
 } // namespace dungeonPictures

@@ -4,9 +4,10 @@
 #include "Classes/dungeon/BattleOrder.h"
 #include "Classes/dungeon/DungeonPictures.h"
 #include "Classes/state/GameState.h"
-#include "Classes/widgets/Nodes.h"
 #include "Classes/widgets/StatusBar.h"
 #include "engine/actions/Actions.h"
+#include "platform/Nodes.h"
+#include "platform/Pictures.h"
 
 namespace act = engine::act;
 
@@ -77,8 +78,7 @@ void DungeonPrepareLayer::addSlot(int index, const Monster* monster) {
     const std::string uid = monster->getUid();
     const int level = gameState().getMonsterLevel(uid);
     nodes::show(nodes::find(slot, uid == gameState().getLeaderID() ? kLeaderCardTag : kCardTag), true);
-    nodes::write(nodes::find(slot, kLevelTag),
-                 level == monster->getMaxLevel() ? "MAX" : strutil::format("Lv. %d", level));
+    nodes::write(slot, kLevelTag, level == monster->getMaxLevel() ? "MAX" : strutil::format("Lv. %d", level));
     if (engine::Sprite* icon = dungeonPictures::icon(*monster)) {
         icon->setPosition(place);
         icon->setScale(kSlotIconScale);
@@ -89,7 +89,7 @@ void DungeonPrepareLayer::addSlot(int index, const Monster* monster) {
 void DungeonPrepareLayer::addFoes() {
     const auto addFoe = [this](const std::string& uid, float x, float scale) {
         const DungeonMonster* foe = gameState().getDungeonMonsterInfo(uid);
-        auto* sprite = foe ? engine::Sprite::fromFile(dungeonPictures::creature(foe->getSpriteName())) : nullptr;
+        auto* sprite = foe ? engine::Sprite::fromFile(pictures::fileOf(foe->getSpriteName())) : nullptr;
         if (!sprite || !m_foes)
             return;
         sprite->setAnchor(kFoeFeet);

@@ -2,10 +2,12 @@
 
 #include "Classes/app/Screens.h"
 #include "Classes/dungeon/DungeonPrepareLayer.h"
-#include "engine/layout/LoaderRegistry.h"
+#include "engine/layout/LayoutLoader.h"
+
+using DungeonPrepareSceneLayoutLoader = engine::LayoutLoader<DungeonPrepareLayer>;
 
 bool DungeonPrepareScene::init() {
-    engine::LoaderRegistry::shared().add<DungeonPrepareLayer>("DungeonPrepareScene");
+    DungeonPrepareSceneLayoutLoader::registerAs("DungeonPrepareScene");
     m_layoutPath = "ui/ui_dungeon_prepare.lyti";
     return BaseScene::init();
 }

@@ -2,10 +2,12 @@
 
 #include "Classes/app/Screens.h"
 #include "Classes/dungeon/DungeonLayer.h"
-#include "engine/layout/LoaderRegistry.h"
+#include "engine/layout/LayoutLoader.h"
+
+using DungeonSceneLayoutLoader = engine::LayoutLoader<DungeonLayer>;
 
 bool DungeonScene::init() {
-    engine::LoaderRegistry::shared().add<DungeonLayer>("DungeonScene");
+    DungeonSceneLayoutLoader::registerAs("DungeonScene");
     m_layoutPath = "ui/ui_dungeon.lyti";
     return BaseScene::init();
 }

@@ -1,9 +1,9 @@
 #include "Classes/dungeon/SkillCutIn.h"
 
 #include "Classes/widgets/CroppedImage.h"
-#include "Classes/widgets/Nodes.h"
 #include "engine/actions/Actions.h"
 #include "engine/layout/Layout.h"
+#include "platform/Nodes.h"
 
 namespace act = engine::act;
 
@@ -40,9 +40,9 @@ void SkillCutIn::play(engine::Node& layer, engine::Node* effects, const Cast& ca
         m_banner->removeOnCompletion = false;
         effects->add(m_banner, kZ);
     }
-    nodes::write(nodes::find(m_banner, staging.nameTag), cast.skillName);
+    nodes::write(m_banner, staging.nameTag, cast.skillName);
     for (const int tag : {staging.damageTag, staging.echoTag})
-        nodes::write(nodes::find(m_banner, tag), std::to_string(cast.damage));
+        nodes::write(m_banner, tag, std::to_string(cast.damage));
 
     const float cropScale = cast.cropScale / 100.f;
     auto* picture = engine::create<CroppedImage>();

@@ -5,6 +5,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/render/FrameCache.h"
 #include "engine/scene/Director.h"
+#include "platform/Nodes.h"
 #include "platform/SoundManager.h"
 #include "platform/Utils.h"
 

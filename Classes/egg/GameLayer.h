@@ -9,10 +9,11 @@
 #include "Classes/widgets/Dialog.h"
 #include "Classes/widgets/FeverGauge.h"
 #include "Classes/widgets/Hits.h"
-#include "Classes/widgets/Nodes.h"
 #include "Classes/widgets/TimelineEffect.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/BitmapLabel.h"
+#include "platform/Nodes.h"
+#include "platform/Pictures.h"
 #include "platform/PlatformHelperDelegate.h"
 #include "platform/services/NxGameMsgBox.h"
 
@@ -82,7 +83,7 @@ private:
     int hitPointsLeft() const { return m_hitPoints - m_damage; }
     /// The parent of the menu, dagger and continue buttons.
     engine::Node* buttons() const { return m_continueBtn ? m_continueBtn->getParent() : nullptr; }
-    std::string eggPicture(const char* part = "") const { return "lytResources/" + m_eggId + part + ".png"; }
+    std::string eggPicture(const char* part = "") const { return pictures::fileOf(m_eggId + part); }
     static bool isLeaving();
     static void leave(screens::Factory screen, screens::Transition transition);
 

@@ -3,6 +3,7 @@
 #include "Classes/widgets/StatusBar.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/FrameCache.h"
+#include "platform/Nodes.h"
 #include "platform/PlatformHelper.h"
 #include "platform/SoundManager.h"
 #include "platform/services/NxGameWebLog.h"
@@ -111,7 +112,7 @@ void GameLayer::showCapturedMonsterText() {
     }
     if (m_monster) {
         engine::Node* plate = nodes::addLayout(this, "ui/ui_monster_name.lyti", kNamePoint, kFrontZ);
-        nodes::write(nodes::find(plate, kNameTag), m_monster->getName());
+        nodes::write(plate, kNameTag, m_monster->getName());
     }
 
     timers().once({}, kContinueDelay, [this] { showContinueBtn(); });

@@ -3,6 +3,7 @@
 #include "Classes/state/Saturate.h"
 #include "Classes/widgets/Daggers.h"
 #include "Classes/widgets/StatusBar.h"
+#include "platform/Nodes.h"
 #include "platform/services/NxGameWebLog.h"
 
 namespace {

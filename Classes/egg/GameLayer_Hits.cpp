@@ -5,6 +5,7 @@
 #include "Classes/widgets/StatusBar.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/UserDefaults.h"
+#include "platform/Nodes.h"
 #include "platform/SoundManager.h"
 #include "platform/Utils.h"
 #include "platform/services/NxGameWebLog.h"

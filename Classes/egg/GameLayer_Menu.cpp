@@ -2,6 +2,7 @@
 #include "Classes/state/GameState.h"
 #include "Classes/widgets/SettingsDialog.h"
 #include "chat/NxChatManager.h"
+#include "platform/Nodes.h"
 #include "platform/PlatformHelper.h"
 
 namespace {

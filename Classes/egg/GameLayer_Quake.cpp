@@ -3,6 +3,7 @@
 #include "Classes/state/Rolls.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/ColorLayer.h"
+#include "platform/Nodes.h"
 #include "platform/PlatformHelper.h"
 #include "platform/SoundManager.h"
 

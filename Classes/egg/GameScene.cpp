@@ -2,12 +2,14 @@
 
 #include "Classes/app/Screens.h"
 #include "Classes/egg/GameLayer.h"
-#include "engine/layout/LoaderRegistry.h"
+#include "engine/layout/LayoutLoader.h"
+
+using GameSceneLayoutLoader = engine::LayoutLoader<GameLayer>;
+using MenuLayoutLoader = engine::LayoutLoader<Menu>;
 
 bool GameScene::init() {
-    auto& loaders = engine::LoaderRegistry::shared();
-    loaders.add<GameLayer>("GameScene");
-    loaders.add<Menu>("Menu");
+    GameSceneLayoutLoader::registerAs("GameScene");
+    MenuLayoutLoader::registerAs("Menu");
     m_layoutPath = "ui/ui_game.lyti";
     return BaseScene::init();
 }

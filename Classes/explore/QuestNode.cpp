@@ -1,5 +1,7 @@
 #include "Classes/explore/QuestNode.h"
 
+#include "platform/Nodes.h"
+
 void QuestNode::bindLayout(engine::Bindings& b) {
     b.member("m_textLabel", m_textLabel);
 }
@@ -18,6 +20,5 @@ void QuestNode::onExitStage() {
 }
 
 void QuestNode::showText(const std::string& text) {
-    if (m_textLabel)
-        m_textLabel->setText(text);
+    nodes::write(m_textLabel, text);
 }

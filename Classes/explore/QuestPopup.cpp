@@ -1,6 +1,7 @@
 #include "Classes/explore/QuestPopup.h"
 
 #include "Classes/state/QuestManager.h"
+#include "platform/Pictures.h"
 #include "platform/SoundManager.h"
 #include "platform/Utils.h"
 
@@ -18,7 +19,7 @@ void QuestPopup::bindLayout(engine::Bindings& b) {
 
 void QuestPopup::setQuestID(std::string id) {
     if (m_monsterImage)
-        m_monsterImage->setFile("lytResources/" + QuestManager::sharedManager()->getMonsterID(id) + ".png");
+        m_monsterImage->setFile(pictures::fileOf(QuestManager::sharedManager()->getMonsterID(id)));
     QuestNode::setQuestID(std::move(id));
     m_text = speech();
 }

@@ -3,13 +3,13 @@
 #include "Classes/dungeon/DungeonPictures.h"
 #include "Classes/state/DataManager.h"
 #include "Classes/state/QuestManager.h"
-#include "Classes/widgets/Nodes.h"
 #include "Classes/widgets/Popup.h"
 #include "Classes/widgets/StatusBar.h"
 #include "chat/NxChatManager.h"
 #include "engine/core/UserDefaults.h"
 #include "engine/render/FrameCache.h"
 #include "engine/scene/Director.h"
+#include "platform/Nodes.h"
 #include "platform/PlatformHelper.h"
 #include "platform/SoundManager.h"
 #include "platform/Utils.h"
@@ -41,8 +41,7 @@ void SearchLayer::onEnterStage() {
     AdmobManager::sharedManager()->cacheAd(kAdPlacement);
 
     DataManager* data = DataManager::sharedManager();
-    if (m_bgImage)
-        m_bgImage->setFile(backgroundFile());
+    nodes::showFile(m_bgImage, backgroundFile());
     nodes::write(m_costLabel, std::to_string(data->getStaminaForSearch()));
     engine::FrameCache::shared().loadSheet("lytResources/ui005.plist");
     m_statusBar = Utils::addStatusBar(this, true);

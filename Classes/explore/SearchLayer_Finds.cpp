@@ -5,12 +5,13 @@
 #include "Classes/state/QuestManager.h"
 #include "Classes/state/Saturate.h"
 #include "Classes/widgets/Effect.h"
-#include "Classes/widgets/Nodes.h"
 #include "Classes/widgets/StatusBar.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/UserDefaults.h"
 #include "engine/render/FrameCache.h"
 #include "framework/KeloUtil.h"
+#include "platform/Nodes.h"
+#include "platform/Pictures.h"
 #include "platform/SoundManager.h"
 
 namespace act = engine::act;
@@ -70,7 +71,7 @@ void SearchLayer::findEgg() {
     refreshStatus({&StatusBar::updateExpBar, &StatusBar::updateExpLabel, &StatusBar::updateGoldLabel});
     const std::string eggId = DataManager::sharedManager()->getEggIDForCurrentStage();
     engine::Node* holder = nodes::find(addLayout("effect/effect_egg.lyti", kCentre), kEggHolderTag);
-    auto* egg = engine::Sprite::fromFile("lytResources/" + eggId.substr(0, eggId.find('_')) + ".png");
+    auto* egg = engine::Sprite::fromFile(pictures::fileOf(eggId.substr(0, eggId.find('_'))));
     if (holder && egg) {
         egg->setScale(kEggScale);
         holder->add(egg);

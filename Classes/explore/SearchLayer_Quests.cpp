@@ -3,10 +3,10 @@
 #include "Classes/explore/QuestList.h"
 #include "Classes/state/DataManager.h"
 #include "Classes/state/QuestManager.h"
-#include "Classes/widgets/Nodes.h"
 #include "Classes/widgets/StatusBar.h"
 #include "engine/actions/Actions.h"
 #include "engine/layout/Layout.h"
+#include "platform/Nodes.h"
 #include "platform/SoundManager.h"
 
 #include <algorithm>

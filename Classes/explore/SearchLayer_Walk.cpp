@@ -5,9 +5,9 @@
 #include "Classes/state/QuestManager.h"
 #include "Classes/state/Rolls.h"
 #include "Classes/state/Saturate.h"
-#include "Classes/widgets/Nodes.h"
 #include "Classes/widgets/StatusBar.h"
 #include "engine/actions/Actions.h"
+#include "platform/Nodes.h"
 #include "platform/PlatformHelper.h"
 #include "platform/SoundManager.h"
 #include "platform/services/NxGameUtils.h"
@@ -35,10 +35,6 @@ int refillPrice() {
     const DataManager* data = DataManager::sharedManager();
     return std::clamp(saturate::multiply(data->getStaminaCostPerLevel(), data->getUserLevel()), kLeastRefillPrice,
                       kMostRefillPrice);
-}
-
-std::string localTimeNow() {
-    return NxGameUtils::sharedInstance()->getLocalTimeWithDelta(0);
 }
 
 } // namespace

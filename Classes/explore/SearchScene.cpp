@@ -3,14 +3,18 @@
 #include "Classes/app/Screens.h"
 #include "Classes/explore/QuestList.h"
 #include "Classes/explore/SearchLayer.h"
-#include "engine/layout/LoaderRegistry.h"
+#include "engine/layout/LayoutLoader.h"
+
+using SearchSceneLayoutLoader = engine::LayoutLoader<SearchLayer>;
+using QuestAcceptNodeLayoutLoader = engine::LayoutLoader<QuestAcceptNode>;
+using QuestRewardNodeLayoutLoader = engine::LayoutLoader<QuestRewardNode>;
+using QuestListLayoutLoader = engine::LayoutLoader<QuestList>;
 
 bool SearchScene::init() {
-    auto& loaders = engine::LoaderRegistry::shared();
-    loaders.add<SearchLayer>("SearchScene");
-    loaders.add<QuestAcceptNode>("QuestAcceptNode");
-    loaders.add<QuestRewardNode>("QuestRewardNode");
-    loaders.add<QuestList>("QuestList");
+    SearchSceneLayoutLoader::registerAs("SearchScene");
+    QuestAcceptNodeLayoutLoader::registerAs("QuestAcceptNode");
+    QuestRewardNodeLayoutLoader::registerAs("QuestRewardNode");
+    QuestListLayoutLoader::registerAs("QuestList");
     m_layoutPath = "ui/ui_search.lyti";
     return BaseScene::init();
 }

@@ -1,7 +1,7 @@
 #include "Classes/hub/AchievementList.h"
 
 #include "Classes/state/DataManager.h"
-#include "Classes/widgets/Nodes.h"
+#include "platform/Nodes.h"
 
 namespace {
 
@@ -22,6 +22,6 @@ void AchievementList::close() {
 
 void AchievementList::updatePoint() {
     const DataManager* data = DataManager::sharedManager();
-    nodes::write(nodes::find(this, kPointsTag), std::to_string(data->getUserAchievementPoint()));
-    nodes::write(nodes::find(this, kTotalTag), "/" + std::to_string(data->getTotalAchievementPoint()));
+    nodes::write(this, kPointsTag, std::to_string(data->getUserAchievementPoint()));
+    nodes::write(this, kTotalTag, "/" + std::to_string(data->getTotalAchievementPoint()));
 }

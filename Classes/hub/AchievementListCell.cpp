@@ -1,8 +1,8 @@
 #include "Classes/hub/AchievementListCell.h"
 
 #include "Classes/state/DataManager.h"
-#include "Classes/widgets/Nodes.h"
 #include "engine/layout/Timelines.h"
+#include "platform/Nodes.h"
 #include "platform/PlatformHelper.h"
 #include "platform/SoundManager.h"
 

@@ -3,10 +3,13 @@
 #include "Classes/app/Screens.h"
 #include "Classes/hub/TableRows.h"
 #include "Classes/state/DataManager.h"
-#include "Classes/widgets/Nodes.h"
 #include "engine/layout/Layout.h"
+#include "engine/layout/LayoutLoader.h"
 #include "engine/render/FrameCache.h"
+#include "platform/Nodes.h"
 #include "platform/PlatformHelper.h"
+
+using DungeonMenuLayoutLoader = engine::LayoutLoader<DungeonMenu>;
 
 namespace {
 
@@ -23,7 +26,7 @@ void fillRow(engine::Node* row, const std::string& key) {
     const DataManager* data = DataManager::sharedManager();
     const engine::Dictionary* dungeon = data->getDungeonData(key);
     nodes::show(nodes::find(row, kNewMarkTag), !data->didCleareDungeon(key));
-    nodes::write(nodes::find(row, kNameTag), tree::getLocalized(dungeon, "name"));
+    nodes::write(row, kNameTag, tree::getLocalized(dungeon, "name"));
 
     const std::string picture = strutil::format("dungeon_row_%02d.png", tree::getInt(dungeon, "background_index"));
     nodes::showFrame(nodes::find(row, kPictureTag),
@@ -46,7 +49,7 @@ bool DungeonMenu::open(engine::Node* screen, const Popup& popup, std::vector<std
         return false;
     }
 
-    engine::LoaderRegistry::shared().add<DungeonMenu>("DungeonMenu");
+    DungeonMenuLayoutLoader::registerAs("DungeonMenu");
     auto* menu = engine::readLayoutAs<DungeonMenu>("ui/ui_dungeon_panel.lyti");
     if (!menu)
         return false;

@@ -1,9 +1,9 @@
 #include "Classes/hub/Map.h"
 
 #include "Classes/state/DataManager.h"
-#include "Classes/widgets/Nodes.h"
 #include "engine/render/FrameCache.h"
 #include "engine/widgets/Button.h"
+#include "platform/Nodes.h"
 
 #include <algorithm>
 
@@ -55,8 +55,8 @@ void Map::drawButton(int stage) {
     const bool open = data->isStageOpen(key), levelReached = data->getUserLevel() >= minLevel;
 
     button->setFrameNamed(strutil::format("map_btn_stage0%d%s.png", stage, open && levelReached ? "" : "_lock"));
-    nodes::write(nodes::find(button, kNameLabelTag), data->getStageName(key));
-    nodes::write(nodes::find(button, kLevelLabelTag), strutil::format("Lv.%d", minLevel));
+    nodes::write(button, kNameLabelTag, data->getStageName(key));
+    nodes::write(button, kLevelLabelTag, strutil::format("Lv.%d", minLevel));
     nodes::show(button->child(kLevelSignTag), open && !levelReached);
 }
 

@@ -2,7 +2,6 @@
 
 #include "Classes/app/Screens.h"
 #include "Classes/state/DataManager.h"
-#include "Classes/widgets/Nodes.h"
 #include "Classes/widgets/StatusBar.h"
 #include "chat/NxChatManager.h"
 #include "engine/core/UserDefaults.h"
@@ -10,6 +9,7 @@
 #include "framework/KeloUtil.h"
 #include "platform/AdmobManager.h"
 #include "platform/FBManager.h"
+#include "platform/Nodes.h"
 #include "platform/PlatformHelper.h"
 #include "platform/PlayerAPIManager.h"
 #include "platform/SoundManager.h"

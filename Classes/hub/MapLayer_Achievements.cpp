@@ -3,11 +3,11 @@
 #include "Classes/hub/AchievementListCell.h"
 #include "Classes/hub/TableRows.h"
 #include "Classes/state/DataManager.h"
-#include "Classes/widgets/Nodes.h"
 #include "Classes/widgets/Popup.h"
 #include "chat/NxChatManager.h"
 #include "engine/layout/Layout.h"
 #include "engine/render/FrameCache.h"
+#include "platform/Nodes.h"
 #include "platform/PlatformHelper.h"
 #include "platform/services/NxGameWebLog.h"
 

@@ -1,8 +1,8 @@
 #include "Classes/hub/RewardCard.h"
 
 #include "Classes/hub/RewardEvent.h"
-#include "Classes/widgets/Nodes.h"
 #include "engine/render/FrameCache.h"
+#include "platform/Nodes.h"
 
 using namespace rewardEvent;
 

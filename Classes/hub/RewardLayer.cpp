@@ -3,10 +3,11 @@
 #include "Classes/hub/MapLayer.h"
 #include "Classes/state/DataManager.h"
 #include "Classes/state/Rolls.h"
-#include "Classes/widgets/Nodes.h"
 #include "engine/core/Log.h"
 #include "engine/render/FrameCache.h"
 #include "framework/KeloUtil.h"
+#include "platform/Nodes.h"
+#include "platform/Pictures.h"
 #include "platform/PlatformHelper.h"
 #include "platform/services/NxGameWebLog.h"
 
@@ -21,11 +22,6 @@ enum RevealZ { kShadeZ = 6, kGlowZ, kRaysZ, kCardZ, kHolderZ };
 constexpr int kShuffleSoundFrames[] = {9, 96, 98, 100, 102};
 /// Stands in for a picture that the server names and the game lacks.
 constexpr const char* kUnknownPicture = "reward_gift.png";
-
-void loadSheets(std::initializer_list<std::string> names) {
-    for (const std::string& name : names)
-        engine::FrameCache::shared().loadSheet("lytResources/" + name + ".plist");
-}
 
 void swapEntries(engine::Array* list, int a, int b) {
     std::vector<engine::Ref<engine::Object>> entries(list->begin(), list->end());
@@ -87,7 +83,8 @@ void RewardLayer::localizeBacks() {
 }
 
 void RewardLayer::setCardData(engine::Array* list) {
-    loadSheets({"monster001_i", "monster002_i", "monster003_i", "ui007", "ui010"});
+    pictures::loadMonsterIcons();
+    pictures::loadSheets({"ui007", "ui010"});
     const Kind kind = kindOf(m_desc).value_or(kElemental);
     for (int i = 0; i < kCardCount; ++i) {
         RewardCard* card = m_cards[i];

@@ -1,8 +1,8 @@
 #include "Classes/hub/StageListCell.h"
 
 #include "Classes/state/DataManager.h"
-#include "Classes/widgets/Nodes.h"
 #include "engine/render/FrameCache.h"
+#include "platform/Nodes.h"
 #include "platform/PlatformHelper.h"
 
 namespace {

@@ -63,7 +63,6 @@ public:
     /// False, with everything left as it was, when the text is not a JSON object. A new load replaces all rows and
     /// records.
     bool parseGameDataFromJSON(const std::string& text);
-    bool isGameDataLoaded() const { return m_gameDataLoaded; }
     Monster* getMonsterInfo(const std::string& uid) const;
     /// By the hash of the uid, which is the chat's avatar number.
     Monster* getMonsterByUid(uint32_t hash) const;

@@ -15,7 +15,7 @@ constexpr const char* kDate = "date";
 constexpr const char* kQuests = "quest";
 
 std::string today() {
-    return NxGameUtils::sharedInstance()->getLocalTimeWithDelta(0).substr(0, 8);
+    return localTimeNow().substr(0, 8);
 }
 
 engine::Ref<engine::Dictionary> readStored() {

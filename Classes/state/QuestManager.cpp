@@ -21,10 +21,6 @@ constexpr const char* kRequired = "required";
 constexpr const char* kComplete = "complete";
 constexpr const char* kRewarded = "received_reward";
 
-std::string localTimeNow() {
-    return NxGameUtils::sharedInstance()->getLocalTimeWithDelta(0);
-}
-
 engine::Ref<engine::Dictionary> makeRecord(const engine::Dictionary* row) {
     auto made = tree::newDict();
     engine::Dictionary* record = made;

@@ -2,7 +2,7 @@
 #include "Classes/store/CashItems.h"
 #include "Classes/store/CashLayer.h"
 #include "Classes/widgets/Figures.h"
-#include "Classes/widgets/Nodes.h"
+#include "platform/Nodes.h"
 #include "platform/PlatformHelper.h"
 
 using cashItems::kStonePacks;
@@ -16,10 +16,6 @@ enum RowLabel { kTitle, kDescription, kOffer, kPrice, kLabelsPerRow };
 constexpr int kFirstRowTag = 20000, kFirstAmountTag = 20020;
 /// The gold dialog's labels.
 constexpr int kSmallAmountTag = 21000, kSmallPriceTag = 21001, kLargeAmountTag = 21002, kLargePriceTag = 21003;
-
-void write(engine::Node* dialog, int tag, const std::string& text) {
-    nodes::write(nodes::find(dialog, tag), text);
-}
 
 std::string priceOf(const std::string& key) {
     return DataManager::sharedManager()->getCashItemPrice(key);
@@ -51,10 +47,10 @@ void CashLayer::showGoldPurchaseDialog() {
     if (child(m_goldDialog.tag))
         return;
     Dialog* dialog = m_goldDialog.openDialog(this, "ui/dialog_equip_earn_gold.lyti", this);
-    write(dialog, kSmallAmountTag, goldText(cashItems::goldOf(cashItems::kSmallGold)));
-    write(dialog, kSmallPriceTag, priceOf(cashItems::kSmallGold));
-    write(dialog, kLargeAmountTag, goldText(cashItems::goldOf(cashItems::kLargeGold)));
-    write(dialog, kLargePriceTag, priceOf(cashItems::kLargeGold));
+    nodes::write(dialog, kSmallAmountTag, goldText(cashItems::goldOf(cashItems::kSmallGold)));
+    nodes::write(dialog, kSmallPriceTag, priceOf(cashItems::kSmallGold));
+    nodes::write(dialog, kLargeAmountTag, goldText(cashItems::goldOf(cashItems::kLargeGold)));
+    nodes::write(dialog, kLargePriceTag, priceOf(cashItems::kLargeGold));
 }
 
 void CashLayer::showElementalPurchaseDialog() {
@@ -66,12 +62,13 @@ void CashLayer::showElementalPurchaseDialog() {
         const bool isBundle = row == kStoneTiers;
         const std::string amount = amountText(isBundle ? 1 : pack.stones[row]);
         const int tag = kFirstRowTag + row * kLabelsPerRow;
-        write(dialog, tag + kTitle, titleOf(pack));
-        write(dialog, tag + kDescription, isBundle ? contentsOf(pack) : localized(std::string("desc_") + pack.key));
-        write(dialog, tag + kOffer, amount + " " + localized("buy"));
-        write(dialog, tag + kPrice, priceOf(pack.key));
+        nodes::write(dialog, tag + kTitle, titleOf(pack));
+        nodes::write(dialog, tag + kDescription,
+                     isBundle ? contentsOf(pack) : localized(std::string("desc_") + pack.key));
+        nodes::write(dialog, tag + kOffer, amount + " " + localized("buy"));
+        nodes::write(dialog, tag + kPrice, priceOf(pack.key));
         if (!isBundle)
-            write(dialog, kFirstAmountTag + row, amount);
+            nodes::write(dialog, kFirstAmountTag + row, amount);
     }
 }
 

@@ -3,8 +3,8 @@
 #include "Classes/app/Screens.h"
 #include "Classes/state/DataManager.h"
 #include "Classes/store/CashItems.h"
-#include "Classes/widgets/Nodes.h"
 #include "Classes/widgets/StatusBar.h"
+#include "platform/Nodes.h"
 #include "platform/SoundManager.h"
 
 namespace {

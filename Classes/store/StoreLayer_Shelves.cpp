@@ -1,12 +1,12 @@
 #include "Classes/state/DataManager.h"
 #include "Classes/store/StoreLayer.h"
-#include "Classes/widgets/Nodes.h"
 #include "Classes/widgets/StatusBar.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/FrameCache.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "framework/strutil.h"
+#include "platform/Nodes.h"
 
 #include <cmath>
 

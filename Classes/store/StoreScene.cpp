@@ -2,10 +2,12 @@
 
 #include "Classes/app/Screens.h"
 #include "Classes/store/StoreLayer.h"
-#include "engine/layout/LoaderRegistry.h"
+#include "engine/layout/LayoutLoader.h"
+
+using StoreSceneLayoutLoader = engine::LayoutLoader<StoreLayer>;
 
 bool StoreScene::init() {
-    engine::LoaderRegistry::shared().add<StoreLayer>("StoreScene");
+    StoreSceneLayoutLoader::registerAs("StoreScene");
     m_layoutPath = "ui/ui_store.lyti";
     return BaseScene::init();
 }

@@ -1,10 +1,10 @@
 #include "Classes/title/IntroLayer.h"
 
-#include "Classes/widgets/Nodes.h"
 #include "Classes/widgets/SettingsDialog.h"
 #include "engine/core/UserDefaults.h"
 #include "framework/KeloUtil.h"
 #include "platform/Config.h"
+#include "platform/Nodes.h"
 #include "platform/PlatformHelper.h"
 #include "platform/services/NxGameIServiceAPI.h"
 #include "platform/services/NxGameUtils.h"

@@ -2,7 +2,9 @@
 
 #include "Classes/app/Screens.h"
 #include "Classes/title/IntroLayer.h"
-#include "engine/layout/LoaderRegistry.h"
+#include "engine/layout/LayoutLoader.h"
+
+using IntroSceneLayoutLoader = engine::LayoutLoader<IntroLayer>;
 
 engine::Scene* screens::introScene() {
     return engine::create<IntroScene>();
@@ -10,6 +12,6 @@ engine::Scene* screens::introScene() {
 
 bool IntroScene::init() {
     m_layoutPath = "ui/ui_intro.lyti";
-    engine::LoaderRegistry::shared().add<IntroLayer>("IntroScene");
+    IntroSceneLayoutLoader::registerAs("IntroScene");
     return BaseScene::init();
 }

@@ -1,9 +1,9 @@
 #include "Classes/widgets/SettingsDialog.h"
 
-#include "Classes/widgets/Nodes.h"
 #include "engine/core/UserDefaults.h"
 #include "engine/render/FrameCache.h"
 #include "engine/widgets/Button.h"
+#include "platform/Nodes.h"
 #include "platform/PlatformHelper.h"
 #include "platform/SoundManager.h"
 

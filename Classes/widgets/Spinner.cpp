@@ -1,8 +1,8 @@
 #include "Classes/widgets/Spinner.h"
 
-#include "Classes/widgets/Nodes.h"
 #include "Classes/widgets/TouchConsumeLayer.h"
 #include "engine/layout/Layout.h"
+#include "platform/Nodes.h"
 #include "platform/Utils.h"
 
 namespace {

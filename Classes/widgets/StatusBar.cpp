@@ -6,6 +6,8 @@
 #include "engine/layout/Layout.h"
 #include "engine/render/FrameCache.h"
 #include "engine/scene/Director.h"
+#include "platform/Nodes.h"
+#include "platform/Pictures.h"
 #include "platform/Utils.h"
 
 namespace {
@@ -14,12 +16,10 @@ constexpr int kBarZ = 5, kLevelLabelZ = 2;
 constexpr float kChatBarHeight = 70;
 /// The chat bar stands at their difference, just below this bar.
 constexpr int kChatBarY = 960, kChatBarDrop = 1163;
-constexpr int kIconSheets = 3;
 
 template <class... Numbers>
 void write(engine::TextNode* label, const char* pattern, Numbers... numbers) {
-    if (label)
-        label->setText(strutil::format(pattern, numbers...));
+    nodes::write(label, strutil::format(pattern, numbers...));
 }
 
 float heightOf(const engine::Node* node) {
@@ -90,8 +90,7 @@ void StatusBar::updateLeader() {
     const Monster* leader = gameState().getMonsterInfo(gameState().getLeaderID());
     if (!leader)
         return m_leaderImage->setFile("lytResources/transparent.png");
-    for (int sheet = 1; sheet <= kIconSheets; ++sheet)
-        engine::FrameCache::shared().loadSheet(strutil::format("lytResources/monster%03d_i.plist", sheet));
+    pictures::loadMonsterIcons();
     m_leaderImage->setFrameNamed(leader->getImagePath_icon());
 }
 
@@ -112,10 +111,8 @@ void StatusBar::updateTimeLabelPos(bool back) {
 }
 
 void StatusBar::showCountdown(bool shown) {
-    if (m_timeLabel)
-        m_timeLabel->setVisible(shown);
-    if (m_stepIcon)
-        m_stepIcon->setVisible(shown);
+    nodes::show(m_timeLabel, shown);
+    nodes::show(m_stepIcon, shown);
 }
 
 void StatusBar::bindLayout(engine::Bindings& b) {

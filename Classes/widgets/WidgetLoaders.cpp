@@ -9,17 +9,25 @@
 #include "Classes/widgets/ScrollMenu.h"
 #include "Classes/widgets/Spinner.h"
 #include "Classes/widgets/StatusBar.h"
-#include "engine/layout/LoaderRegistry.h"
+#include "engine/layout/LayoutLoader.h"
+
+using BarLayoutLoader = engine::LayoutLoader<Bar>;
+using BreakLineLayoutLoader = engine::LayoutLoader<BreakLine>;
+using CoolDownTimerLayoutLoader = engine::LayoutLoader<CoolDownTimer>;
+using DialogLayoutLoader = engine::LayoutLoader<Dialog>;
+using EffectLayoutLoader = engine::LayoutLoader<Effect>;
+using HitEffectLayoutLoader = engine::LayoutLoader<HitEffect>;
+using SpinnerLayoutLoader = engine::LayoutLoader<Spinner>;
+using StatusBarLayoutLoader = engine::LayoutLoader<StatusBar>;
 
 void registerWidgetLoaders() {
-    auto& loaders = engine::LoaderRegistry::shared();
-    loaders.add<Bar>("Bar").property("direction", &Bar::setDirection);
-    loaders.add<BreakLine>("BreakLine");
-    loaders.add<CoolDownTimer>("CoolDownTimer");
-    loaders.add<Dialog>("Dialog");
-    loaders.add<Effect>("Effect");
-    loaders.add<HitEffect>("HitEffect");
-    loaders.add<ScrollMenu>("ScrollMenu", [] { return engine::create<ScrollMenu>(); });
-    loaders.add<Spinner>("Spinner");
-    loaders.add<StatusBar>("StatusBar");
+    BarLayoutLoader::registerAs("Bar").property("direction", &Bar::setDirection);
+    BreakLineLayoutLoader::registerAs("BreakLine");
+    CoolDownTimerLayoutLoader::registerAs("CoolDownTimer");
+    DialogLayoutLoader::registerAs("Dialog");
+    EffectLayoutLoader::registerAs("Effect");
+    HitEffectLayoutLoader::registerAs("HitEffect");
+    engine::LoaderRegistry::shared().add<ScrollMenu>("ScrollMenu", [] { return engine::create<ScrollMenu>(); });
+    SpinnerLayoutLoader::registerAs("Spinner");
+    StatusBarLayoutLoader::registerAs("StatusBar");
 }

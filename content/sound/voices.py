@@ -1,5 +1,4 @@
 """The monsters' calls: a small throat that sings vowels."""
-import numpy as np
 
 from sound.instruments import burst, thump
 from sound.waves import fade, glide, layer, mix, reverb, tone, vibrato

@@ -1,8 +1,5 @@
 #include "engine/core/SaxParser.h"
 
-#include "engine/core/Files.h"
-#include "engine/core/Log.h"
-
 #include <pugixml.hpp>
 
 namespace engine {
@@ -20,16 +17,6 @@ void enter(pugi::xml_node node, SaxDelegate& delegate) {
 }
 
 } // namespace
-
-bool SaxParser::parseFile(const std::string& path) {
-    const auto xml = files::read(path);
-    if (!xml)
-        return false;
-    const bool parsed = parse(*xml);
-    if (!parsed)
-        log::error("xml", "%s is not well formed", path.c_str());
-    return parsed;
-}
 
 bool SaxParser::parse(std::string_view xml) {
     pugi::xml_document document;

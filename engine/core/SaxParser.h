@@ -24,7 +24,6 @@ class SaxParser {
 public:
     explicit SaxParser(SaxDelegate& delegate) : m_delegate(delegate) {}
 
-    bool parseFile(const std::string& path);
     bool parse(std::string_view xml);
 
 private:

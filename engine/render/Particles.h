@@ -44,8 +44,6 @@ public:
     Settings& settings() { return m_settings; }
     /// Drops the live particles and emits from the beginning.
     void restart();
-    /// Emits no more; the live particles fly on.
-    void stopEmitting() { m_emitting = false; }
     size_t count() const { return m_particles.size(); }
 
     void onEnterStage() override;

@@ -13,7 +13,6 @@ public:
 
     /// The topmost item that a finger at this world point would press, or null.
     MenuItem* itemAt(Vec2 point);
-    bool isTracking() const { return m_press.isActive(); }
     void cancelTouch() { m_press.cancel(); }
 
     void setTouchEnabled(bool enabled) override;

@@ -48,3 +48,8 @@ public:
         return NxGUSendCSEmail(address, subject, body, flag);
     }
 };
+
+/// The host's local time, as "yyyyMMddHHmmss".
+inline std::string localTimeNow() {
+    return NxGameUtils::sharedInstance()->getLocalTimeWithDelta(0);
+}

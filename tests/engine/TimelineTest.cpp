@@ -14,8 +14,6 @@ protected:
         Selector onCall;
     };
 
-    ~Timeline() override { audio::setObserver({}); }
-
     Node* show(const char* layout) {
         m_root = buildLayout(layout, m_owner);
         m_scene->add(m_root);

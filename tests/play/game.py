@@ -13,11 +13,15 @@ BUILD = pathlib.Path(os.environ.get("QUIMBO_BUILD", ROOT / "build" / "release"))
 NOON = "20260105120000"
 NO_CHAT_SERVER = "127.0.0.1:1"
 
-TO_HUB = """
-    until scene IntroScene
+TO_TITLE = "until scene IntroScene\n"
+TO_HUB = TO_TITLE + """
     wait 6.1
     press onStart
     until scene MapScene
+"""
+TO_COLLECTION = TO_HUB + """
+    press onCollection
+    until scene CollectionScene
 """
 
 
@@ -89,3 +93,7 @@ class PlayTest(unittest.TestCase):
         """The arguments of each call of a host method during the last launch."""
         lines = (self.folder / "host.log").read_text().splitlines()
         return [call["args"] for call in map(json.loads, lines) if call["method"] == method]
+
+    def boxes(self, containing=""):
+        """The texts of the last launch's message boxes."""
+        return [args[1] for args in self.host_calls("showMsgBox") if containing in args[1]]

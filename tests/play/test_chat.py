@@ -1,12 +1,11 @@
 """The chat as its players see it: nicknames, talk, channels, bans and announcements, on the bundled server."""
 
-import re
 import select
 import socket
 import subprocess
-import time
 
 from game import ROOT, TO_HUB, PlayTest
+from session import Session
 from walks import force_find
 
 START = TO_HUB + "wait 0.2\ndismiss\n"
@@ -44,32 +43,6 @@ class ChatPlayer(PlayTest):
         self.game_data["setting"]["chat_force_display_system_message"] = 600
 
 
-class LivePlayer(ChatPlayer):
-    """A game that keeps running while the test hands it steps."""
-
-    def launch(self, chat_host, seed):
-        self.log = self.folder / "stderr.txt"
-        self.process = self.enterContext(subprocess.Popen(
-            self.command("--realtime", chat_host=chat_host, seed=seed), stdin=subprocess.PIPE, cwd=self.folder,
-            stderr=self.enterContext(self.log.open("w")), encoding="utf-8"))
-        self.addCleanup(self.process.kill)
-
-    def do(self, steps):
-        """Returns when the game has played them, which it shows by taking a picture."""
-        receipt = self.folder / "done.png"
-        receipt.unlink(missing_ok=True)
-        print(steps, "shot done.png", sep="\n", file=self.process.stdin, flush=True)
-        while not receipt.exists():
-            self.assertIsNone(self.process.poll(), self.log.read_text(errors="replace"))
-            time.sleep(0.02)
-
-    def finish(self):
-        self.process.stdin.close()
-        status = self.process.wait()
-        log = self.log.read_text(errors="replace")
-        self.assertEqual((status, re.findall("^[WE]/.*", log, re.M)), (0, []), log)
-
-
 class TwoPlayers(PlayTest):
 
     def start_server(self):
@@ -81,11 +54,12 @@ class TwoPlayers(PlayTest):
     def join(self, *names):
         """A game for each name, with its window open in channel 1."""
         chat_host = self.start_server()
-        players = [LivePlayer() for _ in names]
-        for seed, player in enumerate(players, 1):
+        players = []
+        for seed in range(1, len(names) + 1):
+            player = ChatPlayer()
             player.setUp()
             self.addCleanup(player.doCleanups)
-            player.launch(chat_host, seed)
+            players.append(self.enterContext(Session(player, "--realtime", chat_host=chat_host, seed=seed)))
         for name, player in zip(names, players):
             player.do(START + OPEN + nickname(name) + "until text Welcome to channel 0001")
         return players
@@ -110,16 +84,12 @@ class TwoPlayers(PlayTest):
         ann.do(say("/unban 봄이") + "until text Unblocked: 봄이")
         bom.do(say("sorry"))
         ann.do("until text [봄이] sorry")
-        ann.finish()
-        bom.finish()
 
     def test_two_players_see_each_others_rare_catches(self):
         ann, bob = self.join("Ann", "Bob")
         ann.do(CLOSE + WALK_TO_EGG + BREAK_EGG)
         bob.do("until text Ann caught Glimmer!\n" + CLOSE + WALK_TO_EGG + BREAK_EGG)
         ann.do("until text Bob caught Glimmer!")
-        ann.finish()
-        bob.finish()
 
 
 class OnePlayer(ChatPlayer):

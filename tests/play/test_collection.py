@@ -1,12 +1,8 @@
 """The monster album, the detail view and evolution."""
 
-from game import TO_HUB, PlayTest
+from game import TO_COLLECTION, TO_HUB, PlayTest
 from walks import force_find
 
-TO_ALBUM = TO_HUB + """
-    press onCollection
-    until scene CollectionScene
-"""
 SWIPE_TO_NEXT = "drag 460 560 200 560 0.1\n"
 SWIPE_TO_PREVIOUS = "drag 200 560 460 560 0.1\n"
 FIVE_FEEDINGS = "press onFeed\n" * 5
@@ -14,7 +10,7 @@ STONES = {"i2000": 6, "i2001": 6, "i2002": 4, "i2003": 2}
 
 
 def detail(uid):
-    return TO_ALBUM + f"press onMonsterBtn {uid}\nwait 0.4\n"
+    return TO_COLLECTION + f"press onMonsterBtn {uid}\nwait 0.4\n"
 
 
 def evolution(uid):
@@ -43,7 +39,7 @@ class CollectionTest(PlayTest):
 
     def test_an_empty_album_has_nothing_to_open_and_leads_back(self):
         self.own({})
-        log = self.play(TO_ALBUM + """
+        log = self.play(TO_COLLECTION + """
             until text 0/12
             tap 86 635
             press onDungeon
@@ -60,12 +56,12 @@ class CollectionTest(PlayTest):
     def test_entry_grants_the_level_that_five_feedings_earned(self):
         top = self.monster("m3")["max_lev"]
         self.own({"m1": 1, "m3": 1}, monster_level_info={"m1": fed(2, 5), "m3": fed(top, 5)})
-        self.play(TO_ALBUM + "until text Lv.3\nuntil text 2/12\n")
+        self.play(TO_COLLECTION + "until text Lv.3\nuntil text 2/12\n")
         self.assert_saved(self.uploaded(), monster_level_info={"m1": fed(3), "m3": fed(top, 5)})
 
     def test_a_drag_scrolls_to_the_last_stage_without_opening_a_card(self):
         self.own({"m9": 1, "m96": 1})
-        self.play(TO_ALBUM + "drag 86 300 86 780 0.1\nwait 0.6\n" * 9 + """
+        self.play(TO_COLLECTION + "drag 86 300 86 780 0.1\nwait 0.6\n" * 9 + """
             wait 2
             press onMonsterBtn m96
             until text Midnight King
@@ -75,7 +71,7 @@ class CollectionTest(PlayTest):
         force_find(self.game_data, "enemy", dungeon=1)
         self.game_data["dungeonmonster"]["data"]["enemy1"].update(hp=9999, attack=9999)
         self.own({"m3": 1}, level=4, food=50)
-        self.play(TO_ALBUM + """
+        self.play(TO_COLLECTION + """
             press onDungeon
             back                # closes only the menu
             press onDungeon
@@ -171,7 +167,7 @@ class CollectionTest(PlayTest):
             back
             until text x1
         """)
-        self.assertEqual(sum("Clovie" in str(box) for box in self.host_calls("showMsgBox")), 2)
+        self.assertEqual(len(self.boxes("Clovie")), 2)
         self.assert_saved(self.uploaded(), collectedMonsters={"m1": 1}, gold=self.monster("m1")["sell_price"])
         self.assertTrue(self.read("defaults.json")["did_show_tutorial_sell_monster"])
 

@@ -6,9 +6,7 @@ import time
 
 from PIL import Image
 
-from game import BUILD, TO_HUB, PlayTest
-
-AT_TITLE = "until scene IntroScene\n"
+from game import BUILD, TO_HUB, TO_TITLE, PlayTest
 
 
 class DesktopTest(PlayTest):
@@ -34,9 +32,9 @@ class DesktopTest(PlayTest):
         self.assertIn("no display", result.stderr)
 
     def test_a_dialog_is_modal_and_the_back_key_declines_it(self):
-        self.play(AT_TITLE + "wait 2\nback\npress onStart\nwait 1\nback\nwait 1\nuntil scene IntroScene")
+        self.play(TO_TITLE + "wait 2\nback\npress onStart\nwait 1\nback\nwait 1\nuntil scene IntroScene")
         self.assertEqual(self.host_calls("initPatcher") + self.host_calls("terminateApp"), [])
-        self.play(AT_TITLE + "back\nanswer 0\nwait 1\nshot never.png")
+        self.play(TO_TITLE + "back\nanswer 0\nwait 1\nshot never.png")
         self.assertEqual(len(self.host_calls("terminateApp")), 1)
         self.assertFalse((self.folder / "never.png").exists())
 

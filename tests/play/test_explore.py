@@ -20,9 +20,6 @@ class Explore(PlayTest):
     def saved(self, *keys):
         return [self.record()[key] for key in keys]
 
-    def boxes(self, text):
-        return [args[1] for args in self.host_calls("showMsgBox") if text in args[1]]
-
     def quests(self):
         return json.loads(self.read("defaults.json")["quest_info"]).get("quest", {})
 

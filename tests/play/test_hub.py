@@ -5,13 +5,8 @@ from game import TO_HUB, PlayTest
 HALF_BROKEN_EGG = {"egg_id": "egg2", "damaged": 10, "stage": 2, "stage_id": "stage2", "elapsed_time": 1, "isRare": 0}
 
 
-class HubTest(PlayTest):
-    def boxes(self):
-        """The texts of the message boxes of the last launch."""
-        return [args[1] for args in self.host_calls("showMsgBox")]
 
-
-class Stages(HubTest):
+class Stages(PlayTest):
     def test_a_locked_stage_says_why(self):
         self.set_record(level=4)
         self.game_data["stage"]["order"].remove("stage3")
@@ -66,7 +61,7 @@ class Stages(HubTest):
         self.assertEqual(self.record()["playing_game_data"], {})
 
 
-class Panels(HubTest):
+class Panels(PlayTest):
     def test_dungeons_need_a_level_and_list_the_newest_first(self):
         self.set_record(level=3)
         self.play(TO_HUB + "press onDungeon\nuntil text Dungeons open at level 4")

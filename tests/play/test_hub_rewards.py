@@ -27,7 +27,7 @@ class Rewards(PlayTest):
     def test_the_welcome_gift_comes_once(self):
         self.play(TO_HUB + "until text A welcome gift")
         self.play(TO_HUB + "wait 0.5")
-        self.assertEqual(self.host_calls("showMsgBox"), [])
+        self.assertEqual(self.boxes(), [])
         self.assertEqual(self.uploaded()["inventory"], {"i2000": 10, "i2001": 3, "i2002": 1})
 
     def test_coupons_grant_each_kind(self):
@@ -66,7 +66,7 @@ class Account(PlayTest):
 
         self.play(TO_HUB + "wait 1")
         self.assertEqual(len(self.host_calls("playerRegisterToFacebook")), 1)
-        self.assertEqual(self.host_calls("showMsgBox"), [])
+        self.assertEqual(self.boxes(), [])
         for record in (self.record(), self.read("service/facebook.json")):
             self.assertEqual((record["level"], record["gold"], record["collectedMonsters"]),
                              (7, 3050, {"m1": 1, "m13": 1}))

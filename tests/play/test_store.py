@@ -1,14 +1,10 @@
 """The equipment store, and the cash purchases of the store and the collection."""
 
-from game import TO_HUB, PlayTest
+from game import TO_COLLECTION, TO_HUB, PlayTest
 
 TO_STORE = TO_HUB + """
     press onEquip
     until scene StoreScene
-"""
-TO_COLLECTION = TO_HUB + """
-    press onCollection
-    until scene CollectionScene
 """
 STONES = ("i2000", "i2001", "i2002", "i2003")
 

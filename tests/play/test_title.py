@@ -1,9 +1,8 @@
 """The title screen: the boot, its failures, the settings and the exit box."""
 
-from game import TO_HUB, PlayTest
+from game import TO_HUB, TO_TITLE, PlayTest
 
-TITLE = "until scene IntroScene\n"
-READY = TITLE + "wait 1.6\n"
+READY = TO_TITLE + "wait 1.6\n"
 MUSIC, SOUND, CHAT, TERMS = (f"press onClick {tag}\n" for tag in (2001, 2002, 2007, 2009))
 SETTINGS = "press onSetting\nwait 0.3\n"
 
@@ -14,7 +13,7 @@ class Title(PlayTest):
         for language, seconds in (("en", 1.5), ("ko", 6)):
             for wait, patches in ((seconds - 0.15, 0), (seconds + 0.1, 1)):
                 with self.subTest(language=language, wait=wait):
-                    self.play(f"{TITLE}wait {wait}\npress onStart\n", "--lang", language)
+                    self.play(f"{TO_TITLE}wait {wait}\npress onStart\n", "--lang", language)
                     self.assertEqual(len(self.host_calls("initPatcher")), patches)
 
     def test_first_boot_reaches_the_hub_with_a_saved_and_uploaded_record(self):
@@ -57,7 +56,7 @@ class Title(PlayTest):
         self.assertEqual(self.host_calls("initPatcher"), [])
         self.assertTrue(self.host_calls("openWebPage")[0][0].endswith("/terms_en"))
 
-        self.play(TITLE + SETTINGS + MUSIC + SOUND + CHAT + TERMS + "press onClose\n", "--lang", "ko")
+        self.play(TO_TITLE + SETTINGS + MUSIC + SOUND + CHAT + TERMS + "press onClose\n", "--lang", "ko")
         self.assertEqual(switches(), [False, True, False])
         self.assertTrue(self.host_calls("openWebPage")[0][0].endswith("/terms"))
 

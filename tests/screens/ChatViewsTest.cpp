@@ -8,13 +8,9 @@
 #include "engine/scene/Transition.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Menu.h"
-#include "framework/KeloUtil.h"
 #include "framework/StringUtil.h"
-#include "tests/support/EngineFixture.h"
-#include "tests/support/HostFixture.h"
-
-#include <fstream>
-#include <sstream>
+#include "platform/Nodes.h"
+#include "tests/support/ShippedGameFixture.h"
 
 using namespace engine;
 using namespace NxChatManager;
@@ -29,14 +25,9 @@ ChatItem userLine(const std::string& name, const std::string& text, const std::s
 }
 
 /// The shipped bar and window, for a user who has a nickname and no connection. Lines stay for two seconds.
-class ChatViews : public EngineFixture, public TestHost {
+class ChatViews : public ShippedGameFixture {
 protected:
     ChatViews() {
-        useShippedResources();
-        std::stringstream text;
-        text << std::ifstream(buildFolder() + "/resources/game-data.json").rdbuf();
-        EXPECT_TRUE(DataManager::sharedManager()->parseGameDataFromJSON(text.str()));
-        DataManager::sharedManager()->loadUserData();
         Initialize(9999, 100, "test", "others", 2);
         UpdateUserName("Me");
         m_scene->add(m_holder, 15);
@@ -45,14 +36,12 @@ protected:
     ~ChatViews() override {
         RemoveChatBar();
         Finalize();
-        DataManager::sharedManager()->stopTimer();
     }
 
     void addBar(ChatBarType type) {
         AddChatBar(m_holder, 0, 757, 0, type);
         m_bar = dynamic_cast<ChatFloatingBar*>(m_holder->children().at(0).get());
     }
-    void press(const std::string& selector) { tap(findButtons(*m_scene, selector).at(0)->worldBounds().center()); }
     void openWindow() {
         press("onBtnChat");
         wait(0.3f);
@@ -71,16 +60,9 @@ protected:
         step();
     }
     std::string ticker() {
-        const auto* label = chatlook::find<TextNode>(m_bar, 14512);
+        const auto* label = nodes::find<TextNode>(m_bar, 14512);
         return label->isShown() ? label->text() : "";
     }
-    template <class T>
-    T* first() {
-        std::vector<T*> found;
-        KeloUtil::findAllChildsByClass(m_scene, found, KeloUtil::kAnyDepth, false);
-        return found.at(0);
-    }
-
     Ref<Node> m_holder = make<Node>();
     Ref<ChatFloatingBar> m_bar;
 };
@@ -103,8 +85,8 @@ TEST_F(ChatViews, TheBarShowsTheNewestLineForItsFullTime) {
 
 TEST_F(ChatViews, TheBarShowsTheSendersMonsterAndCanFitItsBackground) {
     addBar(ChatBarType::FittedBackground);
-    const Sprite* avatar = chatlook::find<Sprite>(m_bar, 14511);
-    const Node* background = chatlook::find(m_bar, 14501);
+    const Sprite* avatar = nodes::find<Sprite>(m_bar, 14511);
+    const Node* background = nodes::find(m_bar, 14501);
     for (const auto& [monster, icon] : {std::pair{"m3", "m3_i.png"}, {"nobody", "m3_i.png"}, {"", "m55_i.png"}}) {
         receive(userLine("Ann", "hi", monster));
         EXPECT_EQ(avatar->frame(), Sprite::fromFrame(icon)->frame()) << monster;
@@ -236,8 +218,7 @@ TEST_F(ChatViews, ASceneChangeTakesAnOpenDialogAlongAndHoldsTheTouchesUntilItsOw
 TEST_F(ChatViews, TheResizingWindowReachesDownToItsBottomAnchor) {
     ShowChatDialog(m_bar, m_bar, {640, -560}, -605, 200, ChatDialogType::Resizing);
     EXPECT_EQ(first<KeloTableView>()->getViewSize().height, 960 - 92 - 92 - 200 - 42 - 5);
-    EXPECT_NEAR(chatlook::find(m_bar, 14301)->worldBounds().top(), chatlook::find(m_bar, 14210)->worldBounds().y,
-                0.1);
+    EXPECT_NEAR(nodes::find(m_bar, 14301)->worldBounds().top(), nodes::find(m_bar, 14210)->worldBounds().y, 0.1);
 }
 
 } // namespace

@@ -4,11 +4,10 @@
 #include "Classes/collection/MonsterDetailView.h"
 #include "Classes/state/DataManager.h"
 #include "Classes/store/CashItems.h"
-#include "Classes/widgets/Nodes.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Menu.h"
-#include "framework/KeloUtil.h"
+#include "platform/Nodes.h"
 #include "platform/services/NxGameBoard.h"
 #include "tests/support/ShippedGameFixture.h"
 
@@ -28,17 +27,11 @@ protected:
         wait(0.7f);
     }
     void press(const std::string& selector) {
-        tap(findButtons(album(), selector).at(0)->worldBounds().center());
+        ShippedGameFixture::press(selector);
         wait(0.4f);
     }
     static CollectionLayer& album() { return *CollectionLayer::running(); }
     static Node& card(const std::string& uid) { return *Utils::getChildByStringTagRecursive(&album(), uid); }
-    template <class T>
-    static T* find() {
-        std::vector<T*> found;
-        KeloUtil::findAllChildsByClass(&album(), found, KeloUtil::kAnyDepth, false);
-        return found.empty() ? nullptr : found.front();
-    }
 };
 
 TEST_F(Collection, OnlyTheCardsInSightAreDrawnAndThoseInBatches) {
@@ -50,7 +43,7 @@ TEST_F(Collection, OnlyTheCardsInSightAreDrawnAndThoseInBatches) {
     const Renderer::Statistics before = renderer.statistics();
     render();
     const Renderer::Statistics withCards = renderer.statistics();
-    find<CollectionGrid>()->setVisible(false);
+    first<CollectionGrid>()->setVisible(false);
     render();
     const Renderer::Statistics without = renderer.statistics();
 
@@ -88,10 +81,10 @@ TEST_F(Collection, ADefeatsSuggestionOpensItsMonsterOnce) {
     m_data.showDetailOnEnter = true;
     m_data.detailMonsterId = "m40";
     enter({{"m1", 1}, {"m40", 1}});
-    ASSERT_TRUE(find<MonsterDetailView>());
-    EXPECT_EQ(find<MonsterDetailView>()->getMonsterID(), "m40");
+    ASSERT_TRUE(first<MonsterDetailView>());
+    EXPECT_EQ(first<MonsterDetailView>()->getMonsterID(), "m40");
     enter({});
-    EXPECT_FALSE(find<MonsterDetailView>());
+    EXPECT_FALSE(first<MonsterDetailView>());
 }
 
 TEST_F(Collection, ARunningPurchaseOutlastsTheEvolutionDialogAndHoldsTheScreen) {
@@ -121,7 +114,7 @@ TEST_F(Collection, ADetailViewThatHasLeftHearsNoMoreAnswers) {
     enter({{"m1", 2}});
     album().showDetailView("m1");
     wait(0.4f);
-    const Ref<MonsterDetailView> view = find<MonsterDetailView>();
+    const Ref<MonsterDetailView> view = first<MonsterDetailView>();
     press("onBoard");
     press("onSell");
     EXPECT_EQ(NxGameBoard::sharedInstance()->getHandler(), view.get());

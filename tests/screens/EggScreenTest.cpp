@@ -3,7 +3,6 @@
 #include "Classes/egg/GameScene.h"
 #include "Classes/state/DataManager.h"
 #include "Classes/state/JsonConverter.h"
-#include "chat/ChatViews.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -13,8 +12,7 @@
 #include "engine/render/FrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Menu.h"
-#include "tests/support/EngineFixture.h"
-#include "tests/support/HostFixture.h"
+#include "tests/support/ShippedGameFixture.h"
 
 #include <cmath>
 #include <filesystem>
@@ -29,30 +27,16 @@ namespace {
 constexpr Vec2 kOnEgg{320, 400};
 
 /// A new player of the shipped game before an egg of 1000, with a weapon of 10 that lands no criticals. There are
-/// no level-ups and no fever, unless a test edits `m_game` before it enters.
-class EggScreen : public EngineFixture, public TestHost {
+/// no level-ups and no fever, unless a test edits the game data before it enters.
+class EggScreen : public ShippedGameFixture {
 protected:
     EggScreen() {
-        useShippedResources();
-        NxChatManager::RegisterLayoutLoaders();
-        m_game = JsonConverter::sharedConverter()->dictionaryFrom(files::read("game-data.json").value_or(""));
         tree::setText(row({"egg", "egg1"}), "hp", "1000");
         tree::setInt(weapon(), "attack", 10);
         tree::setInt(weapon(), "critical_prob", 0);
         tree::setInt(row({"item", "data", "i18"}), "attack", 10);
-        tree::setInt(tree::dictAt(tree::getArray(m_game, "level"), 0), "exp_next", 1000000);
+        tree::setInt(tree::dictAt(tree::getArray(row({}), "level"), 0), "exp_next", 1000000);
         tree::setInt(row({"setting"}), "fever_max_value", 1000000);
-    }
-    ~EggScreen() override {
-        m_data.stopTimer();
-        random::setSource({});
-    }
-
-    Dictionary* row(std::initializer_list<const char*> path) {
-        Dictionary* found = m_game;
-        for (const char* key : path)
-            found = tree::getDict(found, key);
-        return found;
     }
     Dictionary* weapon() { return row({"item", "data", "i1"}); }
     void setFever(int maximum, int perTap, int perFastTap) {
@@ -64,8 +48,7 @@ protected:
     }
 
     void load() {
-        ASSERT_TRUE(m_data.parseGameDataFromJSON(JsonConverter::sharedConverter()->strFrom(m_game)));
-        m_data.loadUserData();
+        applyGameData();
         m_data.setSelectedStage(1);
         m_data.rechargeItem(DataManager::kDaggerItemId, 5);
     }
@@ -75,12 +58,6 @@ protected:
         m_layer = dynamic_cast<GameLayer*>(scene->getBaseNode());
         Director::shared().changeScene(scene);
         wait(0.5f);
-    }
-    static void fingers(Phase phase, std::initializer_list<int> ids) {
-        std::vector<TouchDispatcher::Finger> event;
-        for (const int id : ids)
-            event.push_back({id, kOnEgg});
-        TouchDispatcher::shared().dispatch(phase, event);
     }
     /// Makes every roll of 1 to 100 come out so.
     static void alwaysRoll(uint32_t roll) {
@@ -100,21 +77,19 @@ protected:
         return shown;
     }
 
-    DataManager& m_data = *DataManager::sharedManager();
-    Ref<Dictionary> m_game;
     GameLayer* m_layer = nullptr;
 };
 
 TEST_F(EggScreen, AtMostTwoFingersStrike) {
     enter();
-    fingers(Phase::Began, {1});
-    fingers(Phase::Began, {2, 3});
+    fingers(Phase::Began, {1}, kOnEgg);
+    fingers(Phase::Began, {2, 3}, kOnEgg);
     EXPECT_EQ(dealt(), 20);
-    fingers(Phase::Began, {4});
+    fingers(Phase::Began, {4}, kOnEgg);
     EXPECT_EQ(dealt(), 20);
-    fingers(Phase::Ended, {1, 2});
-    fingers(Phase::Cancelled, {3, 4});
-    fingers(Phase::Began, {1, 2, 3});
+    fingers(Phase::Ended, {1, 2}, kOnEgg);
+    fingers(Phase::Cancelled, {3, 4}, kOnEgg);
+    fingers(Phase::Began, {1, 2, 3}, kOnEgg);
     EXPECT_EQ(dealt(), 40);
     EXPECT_THAT(digits(), ElementsAre("0@140", "9@260", "6@380", "0@500"));
 }

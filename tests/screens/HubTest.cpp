@@ -2,12 +2,9 @@
 #include "Classes/hub/MapLayer.h"
 #include "Classes/hub/StageListCell.h"
 #include "Classes/state/DataManager.h"
-#include "Classes/widgets/Nodes.h"
 #include "engine/render/FrameCache.h"
-#include "tests/support/EngineFixture.h"
-#include "tests/support/HostFixture.h"
-
-#include <fstream>
+#include "platform/Nodes.h"
+#include "tests/support/ShippedGameFixture.h"
 
 using namespace engine;
 
@@ -22,15 +19,9 @@ TEST(MapStars, FollowTheShareOfMonstersFound) {
         EXPECT_EQ(Map::litStars(c.collected, c.total), c.stars) << c.collected << " of " << c.total;
 }
 
-class Hub : public EngineFixture, public TestHost {
+class Hub : public ShippedGameFixture {
 protected:
-    Hub() {
-        useShippedResources();
-        std::ifstream file(buildFolder() + "/resources/game-data.json");
-        m_data->parseGameDataFromJSON({std::istreambuf_iterator<char>(file), {}});
-        m_data->loadUserData("");
-        m_data->receiveElementalGiftCompleted();
-    }
+    Hub() { m_data.receiveElementalGiftCompleted(); }
 
     MapLayer* enterHub() {
         screens::go(screens::mapScene, screens::Transition::None);
@@ -43,8 +34,6 @@ protected:
             node = button->face();
         return dynamic_cast<Sprite&>(*node).frame() == FrameCache::shared().frame(frameName);
     }
-
-    DataManager* m_data = DataManager::sharedManager();
 };
 
 TEST_F(Hub, AMergeOpensLocksAndLightsStars) {
@@ -53,8 +42,8 @@ TEST_F(Hub, AMergeOpensLocksAndLightsStars) {
     EXPECT_TRUE(shows(stage2, "map_btn_stage02_lock.png"));
     EXPECT_TRUE(shows(nodes::find(hub, 10005), "map_star_gray.png"));
 
-    m_data->setUserLevel(5);
-    m_data->gainMonster("m13");
+    m_data.setUserLevel(5);
+    m_data.gainMonster("m13");
     hub->mergeServerDataCompleted();
     EXPECT_TRUE(shows(stage2, "map_btn_stage02.png"));
     EXPECT_TRUE(shows(nodes::find(hub, 10005), "map_star.png"));
@@ -80,7 +69,7 @@ TEST_F(Hub, ASharedPostEarnsAStone) {
     MapLayer* hub = enterHub();
     hub->fbPostWallCompleted(false);
     hub->fbPostWallCompleted(true);
-    EXPECT_EQ(tree::getInt(m_data->getInventoryItems(), "i2001"), 1);
+    EXPECT_EQ(tree::getInt(m_data.getInventoryItems(), "i2001"), 1);
     EXPECT_EQ(dialogs().size(), 1u);
 }
 
@@ -101,7 +90,7 @@ TEST_F(Hub, TheBareSharedLayerGivesWayToARealHub) {
 }
 
 TEST_F(Hub, AStageRowReplacesItsMonstersAndFadesTheUncollected) {
-    m_data->gainMonster("m2");
+    m_data.gainMonster("m2");
     const Ref<StageListCell> row = create<StageListCell>();
     row->setMonsters({"m4", "m5", "m6"}, false, "");
     row->setMonsters({"m1", "m2"}, true, "m3_i.png");

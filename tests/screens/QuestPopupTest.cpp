@@ -29,7 +29,6 @@ protected:
         m_popup->setQuestID("q");
         m_scene->add(m_popup);
     }
-    ~QuestPopupTest() override { engine::audio::setObserver({}); }
 
     std::string text() const { return static_cast<engine::TextNode*>(m_popup->child(1))->text(); }
 

@@ -1,8 +1,10 @@
 #include "tests/support/EngineFixture.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/input/Keypad.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/Renderer.h"
@@ -46,6 +48,8 @@ EngineFixture::~EngineFixture() {
     m_scene.reset();
     Director::shared().shutDown();
     log::setSink({});
+    random::setSource({});
+    audio::setObserver({});
 }
 
 std::string EngineFixture::buildFolder() {

@@ -13,8 +13,6 @@ namespace {
 
 class Effects : public EngineFixture, public HitEffectDelegate {
 protected:
-    ~Effects() override { random::setSource({}); }
-
     /// An effect on the stage whose timeline takes half a second.
     template <class T>
     Ref<T> addEffect(const std::string& type) {

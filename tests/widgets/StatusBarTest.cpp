@@ -4,7 +4,6 @@
 #include "Classes/state/DataManager.h"
 #include "Classes/widgets/WidgetLoaders.h"
 #include "engine/layout/Layout.h"
-#include "framework/KeloUtil.h"
 #include "platform/Utils.h"
 #include "tests/support/ShippedGameFixture.h"
 
@@ -17,12 +16,6 @@ namespace {
 /// A new player of the shipped game.
 class StatusBars : public ShippedGameFixture {
 protected:
-    template <class T>
-    std::vector<T*> all() {
-        std::vector<T*> found;
-        KeloUtil::findAllChildsByClass(m_scene, found, KeloUtil::kAnyDepth, false);
-        return found;
-    }
     /// The visible label that starts so, or null.
     TextNode* shown(const std::string& start) {
         for (TextNode* label : all<TextNode>())

@@ -37,7 +37,6 @@ def art():
         yield f"kit/kit_btn_{name}_down.png", svg(160, 88, button(160, 88, color, pressed=True))
         yield f"kit/kit_round_{name}.png", svg(96, 96, round_button(96, color))
     for name, color, symbol in (("back", BLUE, "back"), ("close", RED, "cross"), ("left", GOLD, "left"),
-                                ("right", GOLD, "right"), ("plus", GREEN, "plus"), ("minus", RED, "minus"),
-                                ("check", GREEN, "check"), ("menu", WOOD, "menu"), ("gear", WOOD, "gear")):
+                                ("right", GOLD, "right"), ("menu", WOOD, "menu"), ("gear", WOOD, "gear")):
         yield f"kit/kit_btn_{name}.png", svg(88, 88, round_button(88, color, symbol))
         yield f"kit/kit_btn_{name}_down.png", svg(88, 88, round_button(88, color, symbol, pressed=True))

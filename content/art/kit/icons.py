@@ -80,15 +80,6 @@ def lock():
     ]
 
 
-def clock():
-    return [
-        mirrored(shape(ellipse(27, -31, 13), GOLD, 5, 4), line("M22,34 l8,10", INK, 8)),
-        _solid(ellipse(0, 3, 39), RED),
-        shape(ellipse(0, 3, 28), WHITE, 4, 3),
-        line("M0,-15 V3 L13,11", INK, 5.5)
-    ]
-
-
 def spotted_egg(color="#c9f3ee", spots=ORANGE):
     return [
         _solid(egg(0, 0, 35, 45), color,
@@ -178,14 +169,6 @@ def gear():
     return [_solid(poly(teeth, 3), STEEL), fill(ellipse(0, 0, 13), DARK_WOOD, outline=5)]
 
 
-def mail():
-    return [
-        _solid(box(-43, -30, 86, 62, 9), CREAM, line("M-43,32 L-10,-2 M43,32 L10,-2", INK, 3, .4)),
-        line("M-40,-26 L0,6 L40,-26", INK, 4.5),
-        shape(heart(0, 5, 13), RED, 3.5, 3)
-    ]
-
-
 def hand():
     """Points up; the fingertip is at (-9, -47)."""
     d = ("M-18,4 V-37 A9,9 0 0 1 0,-37 V-14 Q10,-21 14,-10 Q24,-15 27,-4 Q38,-7 38,6 Q39,24 26,34 H-10 "
@@ -230,15 +213,6 @@ def folded_map():
         _solid(d, CREAM, fill(puff(-14, 8, 24, 18), GREEN, .7), fill(box(-15, -50, 30, 100), INK, .12)),
         line("M-29,20 Q-18,-12 0,4 T18,-4", DARK_WOOD, 4, dash="1 8"),
         line("M19,-22 l14,14 m0,-14 l-14,14", RED, 6)
-    ]
-
-
-def search():
-    return [
-        tube("M14,14 L37,37", WOOD, 12, 5),
-        _solid(ellipse(-10, -10, 34), GOLD),
-        shape(ellipse(-10, -10, 23), SKY, 4, 5),
-        gloss(-19, -20, 9, 4, -45)
     ]
 
 
@@ -288,8 +262,6 @@ ICONS = {
     shield,
     "lock":
     lock,
-    "clock":
-    clock,
     "egg":
     spotted_egg,
     "dagger":
@@ -310,8 +282,6 @@ ICONS = {
     chat,
     "gear":
     gear,
-    "mail":
-    mail,
     "hand":
     hand,
     "crown":
@@ -322,8 +292,6 @@ ICONS = {
     chest,
     "map":
     folded_map,
-    "search":
-    search,
     "ticket":
     ticket,
     "friends":
@@ -336,8 +304,6 @@ ICONS = {
     lambda: [spotted_egg(GOLD, PINK), sparkle(31, -31, 16, outline=3)],
     "heart":
     lambda: [_solid(heart(0, 2, 44), RED), gloss(-24, -18, 9, 5, -45)],
-    "heart_empty":
-    lambda: shape(heart(0, 2, 44), "#8d7590", 5, -6, 0),
     "attack":
     lambda: group(sword(), rotate=45),
     "battle":
@@ -380,12 +346,6 @@ ICONS = {
         _solid(poly([(-42, -15), (-22, -15), (4, -38), (4, 38), (-22, 15), (-42, 15)], 5), WHITE),
         _glyph("M18,-12 Q26,0 18,12 M31,-26 Q48,0 31,26", width=5)
     ],
-    "home":
-    lambda: [
-        _solid(box(-30, -8, 60, 50, 5), CREAM),
-        shape(box(-10, 14, 20, 28, 5), WOOD, 4, 0),
-        _solid(poly([(0, -46), (49, 2), (-49, 2)], 7), RED)
-    ],
     "back":
     lambda: _glyph("M-8,-36 L-32,-14 L-8,8 M-28,-14 H10 A23,23 0 0 1 10,32 H-6", width=14),
     "cross":
@@ -396,8 +356,6 @@ ICONS = {
     lambda: _glyph("M-12,-30 L18,0 L-12,30", width=19),
     "plus":
     lambda: _glyph("M-30,0 H30 M0,-30 V30", width=19),
-    "minus":
-    lambda: _glyph("M-30,0 H30", width=19),
     "check":
     lambda: _glyph("M-30,2 L-9,24 L31,-24", width=18),
     "done":

@@ -2,7 +2,7 @@
 
 Ornament stays in the corners and ends, so that the sheet's copies can be nine-sliced.
 """
-from art.kit.ink import (BLUE, CREAM, DARK_WOOD, GOLD, GREEN, INK, ORANGE, PARCHMENT, PURPLE, RED, TAN, WHITE, WOOD,
+from art.kit.ink import (BLUE, CREAM, DARK_WOOD, GOLD, GREEN, INK, PARCHMENT, PURPLE, RED, TAN, WHITE, WOOD,
                          YELLOW, box, clip, ellipse, fill, group, line, linear, mirrored, mix, poly, shade, shape, svg,
                          tint)
 
@@ -133,21 +133,15 @@ def gauge_fill(w, h, color=GREEN):
     ]
 
 
-def selection(w, h, color=GOLD):
-    """A bright frame round the chosen cell."""
-    d = box(6, 6, w - 12, h - 12, 17)
-    return [line(d, INK, 12), line(d, color, 7), line(d, WHITE, 2, 0.8)]
-
-
 def art():
     pieces = [("panel", panel, 192, 192), ("well", well, 96, 96), ("well_dark", well, 96, 96, "#6b4560"),
               ("card", card, 96, 96), ("card_gold", card, 96, 96, YELLOW), ("card_grey", card, 96, 96, "#d5cbd2"),
               ("pill", pill, 96, 48), ("plank", plank, 320, 84), ("bubble", bubble, 128, 96),
               ("bubble_tail", bubble, 160, 120, 56), ("field", field, 96, 60), ("bar", wooden_bar, 128, 96),
-              ("select", selection, 96, 96), ("gauge_frame", gauge_frame, 200, 36)]
+              ("gauge_frame", gauge_frame, 200, 36)]
     pieces += [(f"ribbon_{name}", ribbon, 400, 92, color)
                for name, color in (("red", RED), ("blue", BLUE), ("green", GREEN), ("purple", PURPLE))]
     pieces += [(f"gauge_{name}", gauge_fill, 188, 24, color)
-               for name, color in (("green", GREEN), ("red", RED), ("blue", BLUE), ("gold", GOLD), ("orange", ORANGE))]
+               for name, color in (("green", GREEN), ("red", RED), ("blue", BLUE))]
     for name, draw, w, h, *options in pieces:
         yield f"kit/kit_{name}.png", svg(w, h, draw(w, h, *options))

@@ -28,8 +28,6 @@ def backdrop(w, h, top="#49b8ad", bottom="#2b6f93"):
 
 def art():
     yield "transparent.png", svg(4, 4)
-    yield "kit_backdrop.jpg", svg(640, 960, backdrop(640, 960))
-    yield "kit_backdrop_warm.jpg", svg(640, 960, backdrop(640, 960, "#f0a550", "#b8563f"))
     yield "kit_backdrop_dusk.jpg", svg(640, 960, backdrop(640, 960, "#7a5ac0", "#35275f"))
     yield "ui001/equip_icon_money.png", svg(56, 56, icon("gold", 28, 28, 60))
     yield "ui001/btn_close.png", svg(64, 64, group(round_button(80, RED, "cross"), scale=0.8))

@@ -7,7 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/widgets/Menu.h"
 #include "framework/KeloUtil.h"
-#include "tests/dungeon/DungeonFixture.h"
+#include "tests/screens/DungeonFixture.h"
 
 namespace {
 
@@ -46,14 +46,14 @@ TEST_F(Dungeon, TheLeaderGoesFirstThenTheMostPowerful) {
     collect("m3", 3);
     collect("m4", 4);
     collect("m5", 3);
-    EXPECT_EQ(battleOrder::skillPower(*data.getMonsterInfo("m3")), 56);
-    EXPECT_EQ(battleOrder::skillDamage(*data.getMonsterInfo("m3")), 45);
+    EXPECT_EQ(battleOrder::skillPower(*m_data.getMonsterInfo("m3")), 56);
+    EXPECT_EQ(battleOrder::skillDamage(*m_data.getMonsterInfo("m3")), 45);
     EXPECT_THAT(uids(battleOrder::team()), ElementsAre("m1", "m4", "m3", "m5", "m2"));
     EXPECT_THAT(uids(battleOrder::casters()), ElementsAre("m4"));
     EXPECT_EQ(battleOrder::worthFeeding(battleOrder::team())->getUid(), "m3");
 
     set("monster", "m1", {{"skill_damage", 0}});
-    EXPECT_EQ(battleOrder::worthFeeding({data.getMonsterInfo("m1"), data.getMonsterInfo("m4")}), nullptr);
+    EXPECT_EQ(battleOrder::worthFeeding({m_data.getMonsterInfo("m1"), m_data.getMonsterInfo("m4")}), nullptr);
 }
 
 TEST_F(Dungeon, ThePreparationPagesBySwipesOfMoreThan75Points) {
@@ -89,7 +89,7 @@ TEST_F(Dungeon, ABossRewardGoesToTheFirstKnownEntryThatTheRollReaches) {
                                                       {71, ""}};
     for (const auto& [roll, won] : cases) {
         willRoll({roll - 1});
-        const BossReward reward = BossReward::draw(chances, *data.getDungeonMonsterInfo("boss1"));
+        const BossReward reward = BossReward::draw(chances, *m_data.getDungeonMonsterInfo("boss1"));
         EXPECT_EQ(reward.monsterId + reward.stoneId + reward.stoneFrame, won) << roll;
     }
 }
@@ -97,12 +97,12 @@ TEST_F(Dungeon, ABossRewardGoesToTheFirstKnownEntryThatTheRollReaches) {
 TEST_F(Dungeon, EveryEnemyHasAnEntranceThatLastsUntilItsBattle) {
     openScreen(screens::dungeonPrepareScene);
     std::vector<engine::Ref<engine::Node>> entrances;
-    for (int number = 1; const auto* dungeon = data.getDungeonData(DataManager::dungeonKey(number)); ++number) {
+    for (int number = 1; const auto* dungeon = m_data.getDungeonData(DataManager::dungeonKey(number)); ++number) {
         auto foes = tree::texts(tree::getArray(dungeon, "enemy"));
         foes.push_back(tree::getText(dungeon, "boss"));
         for (const std::string& uid : foes) {
-            entrances.emplace_back(
-                engine::readLayout("effect/effect_" + data.getDungeonMonsterInfo(uid)->getSpriteName() + ".lyti"));
+            entrances.emplace_back(engine::readLayout(
+                "effect/effect_" + m_data.getDungeonMonsterInfo(uid)->getSpriteName() + ".lyti"));
             layer()->add(entrances.back());
         }
     }

@@ -23,6 +23,10 @@ inline void write(engine::Node* node, const std::string& text) {
         label->setText(text);
 }
 
+inline void write(engine::Node* root, int tag, const std::string& text) {
+    write(find(root, tag), text);
+}
+
 inline void showFrame(engine::Node* node, const std::string& frameName) {
     if (auto* sprite = dynamic_cast<engine::Sprite*>(node))
         sprite->setFrameNamed(frameName);

@@ -1,10 +1,7 @@
-#include "tests/dungeon/DungeonFixture.h"
+#include "tests/screens/DungeonFixture.h"
 
-#include "Classes/state/JsonConverter.h"
 #include "Classes/state/PlayerRecord.h"
-#include "chat/ChatViews.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/TouchDispatcher.h"
@@ -12,26 +9,23 @@
 #include "engine/scene/Director.h"
 #include "engine/text/TextNode.h"
 #include "engine/widgets/Menu.h"
-#include "framework/KeloUtil.h"
 #include "platform/PlatformHelper.h"
 
+#include <numeric>
+
 DungeonFixture::DungeonFixture() {
-    useShippedResources();
-    NxChatManager::RegisterLayoutLoaders();
     engine::log::setSink([](engine::log::Level level, const std::string& tag, const std::string& message) {
         EXPECT_LT(level, engine::log::Level::Warning) << tag << ": " << message;
     });
     engine::setLayoutTextSource([](const std::string& key) { return localized(key); });
-    m_gameData = JsonConverter::sharedConverter()->dictionaryFrom(engine::files::read("game-data.json").value());
     for (const char* enemy : {"enemy1", "boss1"})
         set("dungeonmonster", enemy, {{"hp", 1000}, {"attack", 30}, {"attack_cooling_time", 4}, {"skill_prob", 0}});
     set("item", "i1", {{"attack", 2}, {"critical_prob", 10}});
     set("monster", "m1", {{"hp", 100}, {"attack", 10}, {"defense", 0}, {"grow_mul", 100}, {"max_lev", 5}});
 
-    data.loadUserData();
     collect("m1");
-    data.setLeader("m1");
-    data.setSelectedDungeon(1);
+    m_data.setLeader("m1");
+    m_data.setSelectedDungeon(1);
 
     engine::random::setSource([this] {
         if (m_rolls.empty())
@@ -46,23 +40,16 @@ DungeonFixture::DungeonFixture() {
     });
 }
 
-DungeonFixture::~DungeonFixture() {
-    engine::audio::setObserver({});
-    engine::random::setSource({});
-    data.setUserData(nullptr);
-}
-
 void DungeonFixture::set(const char* table, const std::string& uid, const Fields& fields) {
-    engine::Dictionary* row = tree::getDict(tree::getDict(tree::getDict(m_gameData, table), "data"), uid);
     for (const auto& [key, value] : fields)
-        tree::setInt(row, key, value);
-    EXPECT_TRUE(row && data.parseGameDataFromJSON(JsonConverter::sharedConverter()->strFrom(m_gameData)));
+        tree::setInt(row({table, "data", uid}), key, value);
+    applyGameData();
 }
 
 void DungeonFixture::collect(const std::string& uid, int level) {
-    tree::setInt(data.getCollectedMonsterInfo(), uid, 1);
-    tree::setInt(tree::ensureDict(tree::getDict(data.getUserData(), playerRecord::kMonsterLevelInfo), uid), "level",
-                 level);
+    tree::setInt(m_data.getCollectedMonsterInfo(), uid, 1);
+    tree::setInt(tree::ensureDict(tree::getDict(m_data.getUserData(), playerRecord::kMonsterLevelInfo), uid),
+                 "level", level);
 }
 
 void DungeonFixture::openScreen(screens::Factory screen) {
@@ -71,26 +58,20 @@ void DungeonFixture::openScreen(screens::Factory screen) {
 }
 
 void DungeonFixture::fight(int phase) {
-    data.setDungeonPhase(phase);
+    m_data.setDungeonPhase(phase);
     openScreen(screens::dungeonScene);
     wait(1.1f);
 }
 
-void DungeonFixture::press(const std::string& selector) {
-    tap(engine::findButtons(*layer(), selector).at(0)->worldBounds().center());
-}
-
 void DungeonFixture::fingersDown(int count, int firstId) {
-    std::vector<engine::TouchDispatcher::Finger> fingers;
-    for (int i = 0; i < count; ++i)
-        fingers.push_back({firstId + i, kOnEnemy});
-    engine::TouchDispatcher::shared().dispatch(engine::TouchDispatcher::Phase::Began, fingers);
+    std::vector<int> ids(count);
+    std::iota(ids.begin(), ids.end(), firstId);
+    fingers(engine::TouchDispatcher::Phase::Began, ids, kOnEnemy);
 }
 
 bool DungeonFixture::shows(const std::string& text) const {
-    std::vector<engine::TextNode*> labels;
-    KeloUtil::findAllChildsByClass(layer(), labels, KeloUtil::kAnyDepth, false);
-    return std::ranges::any_of(labels, [&](auto* label) { return label->isShown() && label->text() == text; });
+    return std::ranges::any_of(all<engine::TextNode>(),
+                               [&](auto* label) { return label->isShown() && label->text() == text; });
 }
 
 int DungeonFixture::heard(const std::string& word) const {

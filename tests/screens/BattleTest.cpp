@@ -1,7 +1,7 @@
 #include "Classes/hub/MapLayer.h"
 #include "Classes/widgets/FeverGauge.h"
 #include "engine/core/Log.h"
-#include "tests/dungeon/DungeonFixture.h"
+#include "tests/screens/DungeonFixture.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ TEST_F(Battle, CastersTakeWholeTapsInTurnAndCastOnce) {
     tap(kOnEnemy);
     EXPECT_TRUE(shows("HP 940")) << "the second caster fails its roll";
     tap(kOnEnemy);
-    EXPECT_TRUE(shows(data.getMonsterInfo("m3")->getSkillName()));
+    EXPECT_TRUE(shows(m_data.getMonsterInfo("m3")->getSkillName()));
     wait(2.2f);
     EXPECT_TRUE(shows("HP 940")) << "99 percent counts as nothing";
     tap(kOnEnemy);
@@ -103,7 +103,7 @@ TEST_F(Battle, AnEnemySkillLandsLateAndPotionsHealATenthUpToFull) {
 }
 
 TEST_F(Battle, DaggersFlyInFiveVolleysAndBlockTapsMeanwhile) {
-    data.rechargeItem(DataManager::kDaggerItemId, 2);
+    m_data.rechargeItem(DataManager::kDaggerItemId, 2);
     fight();
     press("onDagger");
     EXPECT_TRUE(shows("HP 960"));
@@ -111,7 +111,7 @@ TEST_F(Battle, DaggersFlyInFiveVolleysAndBlockTapsMeanwhile) {
     tap(kOnEnemy);
     press("onDagger");
     EXPECT_TRUE(shows("HP 800"));
-    EXPECT_EQ(data.getItemRemainingCount(DataManager::kDaggerItemId), 1);
+    EXPECT_EQ(m_data.getItemRemainingCount(DataManager::kDaggerItemId), 1);
     wait(0.3f);
     tap(kOnEnemy);
     EXPECT_TRUE(shows("HP 788"));
@@ -124,10 +124,10 @@ TEST_F(Battle, AFeverPaysForEachHitAndEndsWithTheEnemy) {
     for (; !layer()->child(FeverGauge::kAnimationTag) && taps < 45; ++taps)
         tap(kOnEnemy);
     ASSERT_LT(taps, 45);
-    const int gold = data.getUserGold();
+    const int gold = m_data.getUserGold();
     for (int i = 0; i < 60; ++i)
         tap(kOnEnemy);
-    EXPECT_EQ(data.getUserGold() - gold, 50 - taps - 1) << "the killing hit ends the fever first";
+    EXPECT_EQ(m_data.getUserGold() - gold, 50 - taps - 1) << "the killing hit ends the fever first";
     EXPECT_FALSE(layer()->child(FeverGauge::kAnimationTag));
 }
 
@@ -146,7 +146,7 @@ TEST_F(Battle, TheKillingTapStartsNoFever) {
 }
 
 TEST_F(Battle, AnUnknownEnemyIsReportedAndLeadsBackToTheHub) {
-    data.setSelectedDungeon(99);
+    m_data.setSelectedDungeon(99);
     std::string complaints;
     engine::log::setSink([&](auto, const std::string&, const std::string& message) { complaints += message; });
     openScreen(screens::dungeonScene);
@@ -159,16 +159,16 @@ TEST_F(Battle, AnUnknownEnemyIsReportedAndLeadsBackToTheHub) {
 
 TEST_F(Battle, AVolleyThatKillsAfterTheDefeatWinsNothing) {
     set("dungeonmonster", "enemy1", {{"hp", 200}, {"attack", 100}, {"attack_cooling_time", 2}});
-    data.rechargeItem(DataManager::kDaggerItemId, 1);
-    const int gold = data.getUserGold();
+    m_data.rechargeItem(DataManager::kDaggerItemId, 1);
+    const int gold = m_data.getUserGold();
     fight();
     press("onDagger");
     wait(12);
     EXPECT_FALSE(shows("HP 120")) << "the later volleys still land";
     EXPECT_TRUE(shows("Grow stronger!"));
     EXPECT_EQ(defeatsLogged(), 1);
-    EXPECT_EQ(data.getUserGold(), gold);
-    EXPECT_EQ(data.getDungeonPhase(), 0);
+    EXPECT_EQ(m_data.getUserGold(), gold);
+    EXPECT_EQ(m_data.getDungeonPhase(), 0);
 }
 
 TEST_F(Battle, ASkillThatKillsThePlayerAfterTheBossHasFallenLosesNothing) {
@@ -180,7 +180,7 @@ TEST_F(Battle, ASkillThatKillsThePlayerAfterTheBossHasFallenLosesNothing) {
     EXPECT_FALSE(shows("HP 100")) << "the skill still lands";
     EXPECT_EQ(heard("gameover"), 0);
     wait(8);
-    EXPECT_TRUE(data.didCleareDungeon("dungeon1"));
+    EXPECT_TRUE(m_data.didCleareDungeon("dungeon1"));
     EXPECT_EQ(defeatsLogged(), 0);
 }
 

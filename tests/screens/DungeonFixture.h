@@ -3,8 +3,7 @@
 #include "Classes/app/BaseLayer.h"
 #include "Classes/app/Screens.h"
 #include "Classes/state/DataManager.h"
-#include "tests/support/EngineFixture.h"
-#include "tests/support/HostFixture.h"
+#include "tests/support/ShippedGameFixture.h"
 
 #include <deque>
 #include <gmock/gmock.h>
@@ -12,12 +11,11 @@
 /// The real dungeon screens over the shipped game, in its first dungeon, with round numbers and no chance left:
 /// the player's one monster has 100 hit points and 10 attack, the weapon adds 2, and the enemies have 1000 hit
 /// points and strike for 30 every 4 s. Any warning in the log fails the test.
-class DungeonFixture : public EngineFixture, public TestHost {
+class DungeonFixture : public ShippedGameFixture {
 protected:
     using Fields = std::vector<std::pair<const char*, int>>;
 
     DungeonFixture();
-    ~DungeonFixture() override;
 
     /// Edits a row of the game data.
     void set(const char* table, const std::string& uid, const Fields& fields);
@@ -28,7 +26,6 @@ protected:
     void openScreen(screens::Factory screen);
     /// Returns 1.1 s into the battle, when taps count.
     void fight(int phase = 0);
-    void press(const std::string& selector);
     /// That many fingers come down in one event, and stay.
     void fingersDown(int count, int firstId = 0);
 
@@ -39,10 +36,8 @@ protected:
     int heard(const std::string& word) const;
 
     static constexpr engine::Vec2 kOnEnemy{320, 500};
-    DataManager& data = *DataManager::sharedManager();
 
 private:
-    engine::Ref<engine::Dictionary> m_gameData;
     std::deque<uint32_t> m_rolls;
     std::vector<std::string> m_sounds;
 };
