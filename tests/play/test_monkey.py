@@ -12,7 +12,7 @@ import random
 import re
 import shutil
 
-from game import ROOT, PlayTest
+from game import ROOT, TO_HUB, PlayTest
 from session import Session
 
 STEPS = int(os.environ.get("QUIMBO_MONKEY_STEPS", 0))
@@ -49,10 +49,12 @@ class Monkey(PlayTest):
         self.set_defaults(chat_on=True, has_been_checked_social_eligible=True)
         now = "20260105" + dice.choice(["120000", "175500", "200000", "235500"])
         with Session(self, "--lang", dice.choice(["en", "ko", "ja"]), seed=seed, now=now, chat_host=None) as game:
-            game.do("until scene IntroScene")
+            # Not always from the title, where it would switch the chat off every other time.
+            game.do(TO_HUB if seed % 4 else "until scene IntroScene")
             for number in range(ROUNDS_A_LAUNCH):
                 game.do(f"monkey {STEPS_A_ROUND}")
                 self.met["steps"] += STEPS_A_ROUND
+                self.met["steps with chat on"] += STEPS_A_ROUND * self.read("defaults.json")["chat_on"]
                 self.met[f"way out of {game.scene or 'a scene change'}"] += 1
                 self.find_the_way_out(game, by_key=number % 2 == 1)
                 self.lead(game, dice.choice(LEADS))
