@@ -1,5 +1,6 @@
 // How long a lost or refused chat connection holds a frame, and whether reconnecting piles up threads.
 
+#include "bench/support/Launch.h"
 #include "bench/support/Measure.h"
 #include "chat/NxChatManager.h"
 #include "engine/core/Files.h"
@@ -52,7 +53,7 @@ long threadCount() {
 } // namespace
 
 int main() {
-    const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    const auto folder = bench::buildFolder();
     engine::files::setRoot(folder / "resources");
 
     std::optional<ChatServer> server(std::in_place, folder / "chat-server");

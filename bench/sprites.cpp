@@ -50,11 +50,11 @@ int main() {
     constexpr int kRounds = 3;
     std::vector<double> sdl, ours;
     for (int round = 0; round < kRounds; ++round) {
-        sdl.push_back(percentile(timeWithSdl(), 0.5));
-        ours.push_back(percentile(timeWithEngine(), 0.5));
+        sdl.push_back(timeWithSdl());
+        ours.push_back(median(timeWithEngine()));
     }
-    report("sprites_sdl_ms", percentile(sdl, 0.5));
-    report("sprites_engine_ms", percentile(ours, 0.5));
-    report("sprites_ratio", percentile(ours, 0.5) / percentile(sdl, 0.5));
+    report("sprites_sdl_ms", median(sdl));
+    report("sprites_engine_ms", median(ours));
+    report("sprites_ratio", median(ours) / median(sdl));
     Director::shared().shutDown();
 }

@@ -1,42 +1,60 @@
 #include "bench/support/Launch.h"
 
+#include "bench/support/Measure.h"
+#include "engine/audio/Audio.h"
 #include "host/desktop/Player.h"
 
-#include <filesystem>
 #include <unistd.h>
 
 namespace bench {
 namespace {
+/// The scenery follows the time of day.
+constexpr double kStartTime = 1767614400;
+} // namespace
 
-bool launch(const std::string& dataDir, const std::function<bool(DesktopGame&)>& measure) {
+std::filesystem::path buildFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
+ScratchFolder::ScratchFolder()
+    : path(std::filesystem::temp_directory_path() / ("quimbo-bench-" + std::to_string(getpid()))) {
+    std::filesystem::create_directories(path);
+}
+
+ScratchFolder::~ScratchFolder() {
+    std::filesystem::remove_all(path);
+}
+
+int measureGame(const std::function<void(DesktopGame&)>& measure) {
+    const ScratchFolder folder;
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     Options options;
-    options.dataDir = dataDir;
+    options.dataDir = folder.path;
     options.chatHost = "127.0.0.1:1";
     options.headless = true;
     options.seed = 1;
+    options.now = kStartTime;
     std::string error;
-    const auto game = DesktopGame::start(options, error);
-    if (!game) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return false;
+    if (const auto game = DesktopGame::start(options, error)) {
+        engine::audio::open();
+        game->setAlwaysFilling(true);
+        try {
+            Player(*game).untilScene("IntroScene");
+            measure(*game);
+            return EXIT_SUCCESS;
+        } catch (const Player::Failure& failure) {
+            error = failure.what();
+        }
     }
-    Player player(*game);
-    player.untilScene("IntroScene");
-    player.wait(6.1);
-    player.press("onStart");
-    player.untilScene("MapScene");
-    player.dismiss();
-    game->setAlwaysFilling(true);
-    return measure(*game);
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return EXIT_FAILURE;
 }
 
-} // namespace
-
-int measureFromHub(const std::function<bool(DesktopGame&)>& measure) {
-    const auto dataDir = std::filesystem::temp_directory_path() / ("quimbo-bench-" + std::to_string(getpid()));
-    const bool measured = launch(dataDir, measure);
-    std::filesystem::remove_all(dataDir);
-    return measured ? EXIT_SUCCESS : EXIT_FAILURE;
+double timeFrame(DesktopGame& game, const std::function<void()>& input) {
+    return milliseconds([&] {
+        input();
+        game.frame();
+    });
 }
 
 } // namespace bench

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace bench {
@@ -15,10 +16,11 @@ double milliseconds(Work&& work) {
 
 /// `share` 0.5 gives the median.
 double percentile(std::vector<double> samples, double share);
-
-inline void report(const char* name, double value) {
-    std::printf("%s %.2f\n", name, value);
-    std::fflush(stdout);
+inline double median(const std::vector<double>& samples) {
+    return percentile(samples, 0.5);
 }
+
+/// Prints a "name value" line.
+void report(const std::string& name, double value);
 
 } // namespace bench

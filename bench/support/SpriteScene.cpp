@@ -27,7 +27,7 @@ std::vector<Color> spritePixels() {
     return pixels;
 }
 
-std::vector<double> timeWithSdl() {
+double timeWithSdl() {
     SDL_Window* outerWindow = SDL_GL_GetCurrentWindow();
     SDL_GLContext outerContext = SDL_GL_GetCurrentContext();
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
@@ -66,7 +66,8 @@ std::vector<double> timeWithSdl() {
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_GL_MakeCurrent(outerWindow, outerContext);
-    return times;
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT); // the end of that window is not the game's
+    return median(times);
 }
 
 } // namespace bench::spritescene

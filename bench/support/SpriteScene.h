@@ -20,8 +20,8 @@ inline float degrees(int sprite, int frame) {
 std::vector<engine::Color> backgroundPixels();
 std::vector<engine::Color> spritePixels();
 
-/// Draws the scene with SDL's own GLES2 renderer in a window of its own, and returns each frame's milliseconds.
-/// SDL's video must be running; the GL context that was current is so again afterwards.
-std::vector<double> timeWithSdl();
+/// Draws the scene with SDL's own GLES2 renderer in a window of its own, and returns its median frame in
+/// milliseconds. SDL's video must be running; the GL context that was current is so again afterwards.
+double timeWithSdl();
 
 } // namespace bench::spritescene

@@ -15,6 +15,7 @@
 #include "host/desktop/Window.h"
 #include "platform/Config.h"
 
+#include <GLES2/gl2.h>
 #include <thread>
 
 using namespace engine;
@@ -74,6 +75,7 @@ void DesktopGame::launch(const Options& options) {
         audio::open();
         textinput::setFocusListener([this](TextReceiver* field) { followTextFocus(field); });
     }
+    Renderer::shared().setFilling(m_fills);
     m_application = createApplication();
     m_application->setEnvJson(R"({"host": "desktop"})");
     m_closed = !m_application->onLaunch();
@@ -114,6 +116,8 @@ float DesktopGame::frame() {
     Director::shared().frame(dt);
     if (!m_headless)
         m_window->present();
+    else if (m_fills)
+        glFinish(); // as showing it would; otherwise frames queue up, each holding on to its pictures
     return dt;
 }
 

@@ -27,7 +27,7 @@ public:
     float frame();
     /// Draws the present state without letting time pass, and writes it as a PNG.
     bool saveShot(const std::string& path);
-    /// Has a headless run fill every frame's pixels too.
+    /// Has a headless run fill every frame's pixels too, and finish it before the next.
     void setAlwaysFilling(bool filling) { m_fills = filling; }
 
     /// The window was closed, the game asked to end, or the host cannot go on.

@@ -119,6 +119,18 @@ bool awaitInput(DesktopGame& game) {
 }
 } // namespace
 
+void playSteps(Player& player, const std::string& steps) {
+    std::istringstream lines(steps);
+    for (std::string line; std::getline(lines, line);) {
+        try {
+            if (line = withoutComment(line); !line.empty())
+                parse(line)(player);
+        } catch (const Player::Failure& error) {
+            throw Player::Failure(line + ": " + error.what());
+        }
+    }
+}
+
 std::string runScript(DesktopGame& game, const std::string& file) {
     const bool live = file == "-";
     std::ifstream stored(live ? "" : file);
