@@ -27,6 +27,34 @@ Ref<Texture> Texture::fromPixels(int width, int height, const uint8_t* rgba, flo
     return texture;
 }
 
+Ref<Texture> Texture::deferred(int width, int height, float scale, std::function<Ref<Texture>()> make) {
+    Ref<Texture> texture = new Texture;
+    texture->m_width = width;
+    texture->m_height = height;
+    texture->m_scale = scale;
+    texture->m_make = std::move(make);
+    return texture;
+}
+
+void Texture::makeIfDeferred() {
+    if (!m_make)
+        return;
+    if (const Ref<Texture> made = std::exchange(m_make, {})()) {
+        std::swap(m_name, made->m_name);
+        m_opaque = made->m_opaque;
+    }
+}
+
+bool Texture::isOpaque() {
+    makeIfDeferred();
+    return m_opaque;
+}
+
+unsigned Texture::glName() {
+    makeIfDeferred();
+    return m_name;
+}
+
 Texture::~Texture() {
     glDeleteTextures(1, &m_name);
 }
@@ -35,7 +63,7 @@ void Texture::setSmooth(bool smooth) {
     if (std::exchange(m_smooth, smooth) == smooth)
         return;
     Renderer::shared().flush();
-    glBindTexture(GL_TEXTURE_2D, m_name);
+    glBindTexture(GL_TEXTURE_2D, glName());
     for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
         glTexParameteri(GL_TEXTURE_2D, filter, smooth ? GL_LINEAR : GL_NEAREST);
 }

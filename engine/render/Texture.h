@@ -3,6 +3,8 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
 
+#include <functional>
+
 namespace engine {
 
 /// A picture on the GPU, premultiplied, with its first row at the top.
@@ -12,6 +14,8 @@ public:
     /// Null when the size is not possible.
     static Ref<Texture> fromPixels(int width, int height, const uint8_t* rgba, float scale = 1,
                                    bool opaque = false);
+    /// Stands for a picture of that size, which `make` is asked for only when its pixels are first needed.
+    static Ref<Texture> deferred(int width, int height, float scale, std::function<Ref<Texture>()> make);
     ~Texture() override;
 
     /// In points.
@@ -20,14 +24,16 @@ public:
     int pixelHeight() const { return m_height; }
     float scale() const { return m_scale; }
     /// Has no translucent pixel, so it can be drawn without blending.
-    bool isOpaque() const { return m_opaque; }
-    unsigned glName() const { return m_name; }
+    bool isOpaque();
+    unsigned glName();
     /// Linear filtering (the default) or nearest.
     void setSmooth(bool smooth);
 
 private:
     Texture() = default;
+    void makeIfDeferred();
 
+    std::function<Ref<Texture>()> m_make;
     unsigned m_name = 0;
     int m_width = 0, m_height = 0;
     float m_scale = 1;

@@ -48,25 +48,33 @@ public:
         : Transition(duration, incoming), m_effect(effect) {}
 
     void onEnterStage() override {
-        m_snapshot = m_outgoing ? RenderTexture::withSize(size()) : nullptr;
-        if (m_snapshot) {
-            m_snapshot->capture(false, [this](Renderer& renderer) {
-                renderer.clear({0, 0, 0, 255});
-                m_outgoing->visit(renderer);
-            });
-        }
+        takeSnapshotIfDue();
         Transition::onEnterStage();
         run(act::sequence({act::tween(m_duration, 0, 1, [this](float value) { m_progress = value; }),
                            act::call([this] { finish(); })}));
     }
 
     void draw(Renderer& renderer) override {
+        takeSnapshotIfDue();
         m_incoming->visit(renderer);
         if (m_snapshot)
             m_effect({renderer, m_snapshot->texture(), size()}, m_progress);
     }
 
 private:
+    /// Put off while no pixels are being filled, since such a run would rarely show it.
+    void takeSnapshotIfDue() {
+        if (m_snapshot || !m_outgoing || !Renderer::shared().isFilling())
+            return;
+        m_snapshot = RenderTexture::withSize(size());
+        if (m_snapshot) {
+            m_snapshot->capture(false, [this](Renderer& renderer) {
+                renderer.clear({0, 0, 0, 255});
+                m_outgoing->visit(renderer);
+            });
+        }
+    }
+
     Effect m_effect;
     Ref<RenderTexture> m_snapshot;
     float m_progress = 0;

@@ -11,6 +11,7 @@
 #include "tests/support/EngineFixture.h"
 
 #include <GLES2/gl2.h>
+#include <SDL_image.h>
 
 using namespace engine;
 
@@ -215,4 +216,21 @@ TEST_F(RenderTest, ParticlesFlyAndDie) {
     EXPECT_EQ(pixel(100, 100), kBlack);
     wait(0.6f);
     EXPECT_EQ(particles->count(), 0u);
+}
+
+TEST_F(RenderTest, APictureLoadedWhileNothingIsFilledHasItsSizeAtOnceAndItsPixelsWhenShown) {
+    step();
+    writePicture("wide.png", 300, 20, kGreen);
+    SDL_Surface* photo = SDL_CreateRGBSurfaceWithFormat(0, 40, 270, 24, SDL_PIXELFORMAT_RGB24);
+    IMG_SaveJPG(photo, m_folder.write("tall.jpg", "").c_str(), 90);
+    SDL_FreeSurface(photo);
+    m_folder.write("cut.png", "\x89PNG");
+
+    EXPECT_EQ(Sprite::fromFile("tall.jpg")->size(), (Size{40, 270}));
+    EXPECT_EQ(Sprite::fromFile("cut.png"), nullptr);
+    Sprite* wide = Sprite::fromFile("wide.png");
+    EXPECT_EQ(wide->size(), (Size{300, 20}));
+    m_scene->add(wide);
+    render();
+    EXPECT_EQ(pixel(145, 5), kGreen);
 }
