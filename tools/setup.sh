@@ -33,7 +33,7 @@ install_groups() {
         "$root/tools/packages.txt")
 }
 
-# Installs the locked npm packages of a folder, and Node itself, unless they are there.
+# Installs the locked npm packages of a folder, and Node itself, unless they are there. Further arguments go to npm.
 install_node_packages() {
     local folder=$root/$1
     local stamp=$folder/node_modules/.installed-lock.json
@@ -45,7 +45,7 @@ install_node_packages() {
         flock 9
         cmp -s "$folder/package-lock.json" "$stamp" && exit
         say "Installing the npm packages of $1"
-        cd "$folder" && npm ci --fetch-retries=0 --fetch-timeout=20000 --loglevel=error >&2 </dev/null &&
+        cd "$folder" && npm ci --loglevel=error "${@:2}" >&2 </dev/null &&
             cp package-lock.json "$stamp"
     ) 9<"$folder/package.json"
 }
