@@ -3,6 +3,7 @@
 #include "Classes/app/Screens.h"
 #include "Classes/dungeon/DungeonPictures.h"
 #include "Classes/state/DataManager.h"
+#include "Classes/state/Saturate.h"
 #include "Classes/widgets/Daggers.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
@@ -146,7 +147,7 @@ void DungeonLayer::updateUserHp() {
 
 void DungeonLayer::updateCooolTimeLabel() {
     if (m_cooldownTimer)
-        nodes::write(m_coolTimeLabel, std::to_string(static_cast<int>(m_cooldownTimer->getRemainingTime())));
+        nodes::write(m_coolTimeLabel, std::to_string(saturate::toInt(m_cooldownTimer->getRemainingTime())));
 }
 
 void DungeonLayer::updateItemCount() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/state/Saturate.h"
 #include "Classes/widgets/Clipped.h"
 #include "engine/layout/Bindings.h"
 #include "engine/text/BitmapLabel.h"
@@ -10,7 +11,7 @@ public:
     static constexpr float kSide = 81;
 
     /// Counts whole seconds only.
-    void setCoolTime(float seconds) { m_coolTime = static_cast<int>(seconds); }
+    void setCoolTime(float seconds) { m_coolTime = std::max(0, saturate::toInt(seconds)); }
     float getRemainingTime() const { return m_coolTime - m_elapsed; }
     /// The fill stays where it is.
     void stop() { stopUpdates(); }

@@ -20,6 +20,20 @@ void useColor(cairo_t* cairo, Color color) {
     cairo_set_source_rgba(cairo, color.r / 255.0, color.g / 255.0, color.b / 255.0, color.a / 255.0);
 }
 
+/// Leaves emoji out: they are bitmaps, whose path is a square for every pixel and takes gigabytes to stroke widely.
+void addLetterPaths(cairo_t* cairo, const PangoLayoutLine& line, Vec2 pen) {
+    for (const GSList* entry = line.runs; entry; entry = entry->next) {
+        const auto& run = *static_cast<const PangoGlyphItem*>(entry->data);
+        const PangoGlyphInfo* glyphs = run.glyphs->glyphs;
+        if (std::none_of(glyphs, glyphs + run.glyphs->num_glyphs,
+                         [](const auto& glyph) { return glyph.attr.is_color; })) {
+            cairo_move_to(cairo, pen.x, pen.y);
+            pango_cairo_glyph_string_path(cairo, run.item->analysis.font, run.glyphs);
+        }
+        pen.x += pango_units_to_double(pango_glyph_string_get_width(run.glyphs));
+    }
+}
+
 void argbToRgba(std::vector<uint8_t>& pixels) {
     for (size_t i = 0; i < pixels.size(); i += 4) {
         uint32_t argb;
@@ -53,8 +67,7 @@ Rect TextBlock::inkArea() const {
 void TextBlock::traceOutline(cairo_t* cairo, float drop) const {
     const GSList* shaped = pango_layout_get_lines_readonly(m_layout.get());
     for (const Line& line : m_lines) {
-        cairo_move_to(cairo, line.pen.x, line.pen.y + drop);
-        pango_cairo_layout_line_path(cairo, static_cast<PangoLayoutLine*>(shaped->data));
+        addLetterPaths(cairo, *static_cast<PangoLayoutLine*>(shaped->data), line.pen + Vec2{0, drop});
         shaped = shaped->next;
     }
     cairo_set_line_width(cairo, 2 * effectSize(m_style.stroke));

@@ -106,6 +106,11 @@ TEST_F(Text, LabelIsAlignedInItsBoxAndStrokedInAnotherColour) {
     label->setVAlign(VAlign::Top);
     EXPECT_NEAR(extentOf(kRed).right(), 420, 5);
     EXPECT_NEAR(extentOf(kRed).top(), 530, 12);
+
+    // An emoji gets no stroke, which would cost far too much, and the letter after it keeps its own.
+    label->setText("🥚H");
+    EXPECT_NEAR(extentOf(kBlue).width, outline.width, 1.5);
+    EXPECT_NEAR(extentOf(kBlue).center().x, extentOf(kRed).center().x, 1.5);
 }
 
 TEST_F(Text, LabelFollowsItsTextAndIsPaintedOnlyWhenSeen) {

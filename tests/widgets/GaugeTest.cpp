@@ -106,6 +106,8 @@ TEST_F(Gauges, CoolDownFillsInWholeSecondsWrapsAndStops) {
     timer->stop();
     wait(1);
     EXPECT_NEAR(timer->getRemainingTime(), 2.9f, 0.03f);
+    timer->setCoolTime(-1e30f);
+    EXPECT_NEAR(timer->getRemainingTime(), -0.1f, 0.03f);
 }
 
 TEST_F(Gauges, CutInBandKeepsItsHeightWhenScaled) {
