@@ -1,7 +1,7 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(SYSTEM_LIBS REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image SDL2_mixer glesv2 pangocairo libcjson jsoncpp pugixml libwebsockets openssl)
+    sdl2 SDL2_image SDL2_mixer libpng glesv2 pangocairo libcjson jsoncpp pugixml libwebsockets openssl)
 
 # Debian's own JDK 17 and python3, whatever else is installed or comes first on PATH.
 file(GLOB jdk_candidates /usr/lib/jvm/java-17-openjdk-*)

@@ -2,8 +2,7 @@
 
 #include "engine/render/Renderer.h"
 
-#include <SDL_image.h>
-#include <memory>
+#include <png.h>
 
 namespace engine {
 
@@ -12,11 +11,16 @@ bool saveScreenshot(const std::string& path) {
     for (size_t alpha = 3; alpha < pixels.size(); alpha += 4)
         pixels[alpha] = 255;
     const Rect& area = Renderer::shared().surface().viewport;
-    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> picture(
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), area.width, area.height, 32, int(area.width) * 4,
-                                           SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface);
-    return picture && IMG_SavePNG(picture.get(), path.c_str()) == 0;
+    // Quick to write rather than small: a script may take many.
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = png_uint_32(area.width);
+    image.height = png_uint_32(area.height);
+    image.format = PNG_FORMAT_RGBA;
+    image.flags = PNG_IMAGE_FLAG_FAST;
+    const bool written = png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 0, nullptr);
+    png_image_free(&image);
+    return written;
 }
 
 } // namespace engine

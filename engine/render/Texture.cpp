@@ -3,6 +3,9 @@
 #include "engine/render/Renderer.h"
 
 #include <GLES2/gl2.h>
+#include <algorithm>
+#include <atomic>
+#include <thread>
 
 namespace engine {
 
@@ -27,19 +30,42 @@ Ref<Texture> Texture::fromPixels(int width, int height, const uint8_t* rgba, flo
     return texture;
 }
 
-Ref<Texture> Texture::deferred(int width, int height, float scale, std::function<Ref<Texture>()> make) {
+Ref<Texture> Texture::deferred(int width, int height, float scale, std::function<Picture()> decode) {
     Ref<Texture> texture = new Texture;
     texture->m_width = width;
     texture->m_height = height;
     texture->m_scale = scale;
-    texture->m_make = std::move(make);
+    texture->m_decode = std::move(decode);
     return texture;
 }
 
-void Texture::makeIfDeferred() {
-    if (!m_make)
+void Texture::decodeTogether(std::vector<Texture*> textures) {
+    std::erase_if(textures, [](const Texture* texture) { return !texture->m_decode || texture->m_decoded; });
+    if (textures.empty())
         return;
-    if (const Ref<Texture> made = std::exchange(m_make, {})()) {
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t index; (index = next++) < textures.size();)
+            textures[index]->m_decoded = textures[index]->m_decode();
+    };
+    constexpr size_t kMostThreads = 8;
+    const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostThreads);
+    std::vector<std::jthread> helpers(std::min(threads, textures.size()) - 1);
+    for (std::jthread& helper : helpers)
+        helper = std::jthread(work);
+    work();
+}
+
+void Texture::makeIfDeferred() {
+    if (!m_decode)
+        return;
+    const Picture picture = m_decoded ? *std::exchange(m_decoded, {}) : m_decode();
+    m_decode = {};
+    if (picture.pixels.empty())
+        return;
+    if (const Ref<Texture> made =
+            fromPixels(picture.width, picture.height, reinterpret_cast<const uint8_t*>(picture.pixels.data()),
+                       m_scale, picture.opaque)) {
         std::swap(m_name, made->m_name);
         m_opaque = made->m_opaque;
     }

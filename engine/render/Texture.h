@@ -4,6 +4,8 @@
 #include "engine/core/Object.h"
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace engine {
 
@@ -14,8 +16,18 @@ public:
     /// Null when the size is not possible.
     static Ref<Texture> fromPixels(int width, int height, const uint8_t* rgba, float scale = 1,
                                    bool opaque = false);
-    /// Stands for a picture of that size, which `make` is asked for only when its pixels are first needed.
-    static Ref<Texture> deferred(int width, int height, float scale, std::function<Ref<Texture>()> make);
+    /// Premultiplied pixels, top row first; none when the file could not be decoded.
+    struct Picture {
+        int width = 0, height = 0;
+        std::vector<Color> pixels;
+        bool opaque = false;
+    };
+    /// Stands for a picture of that size, which `decode` is asked for only when its pixels are first needed, or by
+    /// `decodeTogether`. So `decode` must be safe on any thread.
+    static Ref<Texture> deferred(int width, int height, float scale, std::function<Picture()> decode);
+    /// Decodes the pictures of those that are deferred, several at a time, so that a frame that shows many new
+    /// pictures waits for the slowest of them rather than for all in turn.
+    static void decodeTogether(std::vector<Texture*> textures);
     ~Texture() override;
 
     /// In points.
@@ -33,7 +45,8 @@ private:
     Texture() = default;
     void makeIfDeferred();
 
-    std::function<Ref<Texture>()> m_make;
+    std::function<Picture()> m_decode;
+    std::optional<Picture> m_decoded;
     unsigned m_name = 0;
     int m_width = 0, m_height = 0;
     float m_scale = 1;

@@ -7,6 +7,8 @@
 
 #include <SDL_image.h>
 #include <memory>
+#include <mutex>
+#include <png.h>
 #include <span>
 
 namespace engine {
@@ -30,26 +32,69 @@ bool premultiply(std::span<Color> pixels) {
     return opaque;
 }
 
-Ref<Texture> decodePicture(const std::string& path, float scale) {
-    Surface picture(path.empty() ? nullptr : IMG_Load(path.c_str()), SDL_FreeSurface);
-    if (picture && picture->format->format != SDL_PIXELFORMAT_RGBA32)
-        picture.reset(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!picture)
-        return nullptr;
-    const bool opaque = premultiply({static_cast<Color*>(picture->pixels), size_t(picture->w) * picture->h});
-    return Texture::fromPixels(picture->w, picture->h, static_cast<uint8_t*>(picture->pixels), scale, opaque);
+Texture::Picture decodePng(const std::string& path) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    Texture::Picture picture;
+    if (png_image_begin_read_from_file(&image, path.c_str())) {
+        image.format = PNG_FORMAT_RGBA;
+        picture.pixels.resize(size_t(image.width) * image.height);
+        if (png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr)) {
+            picture.width = int(image.width);
+            picture.height = int(image.height);
+        } else {
+            picture.pixels.clear();
+        }
+    }
+    png_image_free(&image);
+    return picture;
+}
+
+/// Any other kind, through SDL_image, which is not safe on several threads at once.
+Texture::Picture decodeOther(const std::string& path) {
+    static std::mutex mutex;
+    const std::lock_guard lock(mutex);
+    Surface surface(IMG_Load(path.c_str()), SDL_FreeSurface);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    Texture::Picture picture;
+    if (!surface)
+        return picture;
+    picture.width = surface->w;
+    picture.height = surface->h;
+    for (int row = 0; row < surface->h; ++row) {
+        const auto* line =
+            static_cast<const Color*>(surface->pixels) + size_t(row) * surface->pitch / sizeof(Color);
+        picture.pixels.insert(picture.pixels.end(), line, line + surface->w);
+    }
+    return picture;
+}
+
+Texture::Picture decodePicture(const std::string& file, const std::string& path) {
+    Texture::Picture picture;
+    if (!path.empty())
+        picture = path.ends_with(".png") ? decodePng(path) : decodeOther(path);
+    if (picture.pixels.empty() && path.ends_with(".png"))
+        picture = decodeOther(path); // it may be another kind of picture by that name
+    if (picture.pixels.empty())
+        log::error("TextureCache", "cannot load the picture \"%s\"", file.c_str());
+    else
+        picture.opaque = premultiply(picture.pixels);
+    return picture;
 }
 
 Ref<Texture> loadPicture(const std::string& file) {
-    const auto decode = [file, path = files::resolve(file), scale = files::scaleOf(file)] {
-        Ref<Texture> texture = decodePicture(path, scale);
-        if (!texture)
-            log::error("TextureCache", "cannot load the picture \"%s\"", file.c_str());
-        return texture;
-    };
+    const std::string path = files::resolve(file);
+    const float scale = files::scaleOf(file);
+    auto decode = [file, path] { return decodePicture(file, path); };
     // Decoding would be most of the work of a run that fills no pixels, and that needs only the sizes.
-    const auto size = Renderer::shared().isFilling() ? std::nullopt : peekPictureSize(files::resolve(file));
-    return size ? Texture::deferred(size->width, size->height, files::scaleOf(file), decode) : decode();
+    if (const auto size = Renderer::shared().isFilling() ? std::nullopt : peekPictureSize(path))
+        return Texture::deferred(int(size->width), int(size->height), scale, std::move(decode));
+    const Texture::Picture picture = decode();
+    return picture.pixels.empty() ? nullptr
+                                  : Texture::fromPixels(picture.width, picture.height,
+                                                        reinterpret_cast<const uint8_t*>(picture.pixels.data()),
+                                                        scale, picture.opaque);
 }
 } // namespace
 
@@ -65,6 +110,14 @@ Texture* TextureCache::load(const std::string& file) {
     if (!texture)
         return nullptr;
     return m_textures[file] = texture;
+}
+
+void TextureCache::decodeInUse() {
+    std::vector<Texture*> textures;
+    for (const auto& [file, texture] : m_textures)
+        if (texture->refCount() > 1)
+            textures.push_back(texture.get());
+    Texture::decodeTogether(std::move(textures));
 }
 
 void TextureCache::purgeUnused() {

@@ -109,6 +109,8 @@ void Director::draw() {
     Renderer& renderer = Renderer::shared();
     renderer.setSurface({.viewport = m_viewport, .extent = m_designSize});
     renderer.clear({0, 0, 0, 255});
+    if (renderer.isFilling())
+        TextureCache::shared().decodeInUse();
     if (m_running)
         m_running->visit(renderer);
     if (m_overlay)

@@ -12,6 +12,8 @@
 
 #include <GLES2/gl2.h>
 #include <SDL_image.h>
+#include <algorithm>
+#include <fstream>
 
 using namespace engine;
 
@@ -231,6 +233,24 @@ TEST_F(RenderTest, APictureLoadedWhileNothingIsFilledHasItsSizeAtOnceAndItsPixel
     Sprite* wide = Sprite::fromFile("wide.png");
     EXPECT_EQ(wide->size(), (Size{300, 20}));
     m_scene->add(wide);
+
+    // Those shown in one frame are decoded together, on several threads; a picture that is torn after its size
+    // shows nothing and is named once.
+    writePicture("glass.png", 10, 10, Color{255, 0, 0, 128});
+    std::ifstream whole(files::resolve("wide.png"), std::ios::binary);
+    m_folder.write("torn.png", std::string(std::istreambuf_iterator<char>(whole), {}).substr(0, 60));
+    for (const auto& [file, at] : {std::pair{"glass.png", Vec2{400, 500}}, {"torn.png", Vec2{100, 600}}}) {
+        Sprite* sprite = Sprite::fromFile(file);
+        ASSERT_NE(sprite, nullptr) << file;
+        sprite->setPosition(at);
+        m_scene->add(sprite);
+    }
+    EXPECT_FALSE(logged("torn.png"));
+    render();
     render();
     EXPECT_EQ(pixel(145, 5), kGreen);
+    EXPECT_TRUE(near(pixel(400, 500), {128, 0, 0}));
+    EXPECT_EQ(std::ranges::count_if(
+                  m_log, [](const std::string& line) { return line.find("torn.png") != std::string::npos; }),
+              1);
 }
