@@ -1,4 +1,5 @@
 // The desktop's stand-ins for outside services, as the game sees them.
+#include "platform/FBUIBridge.h"
 #include "tests/platform/Listener.h"
 #include "tests/support/HostFixture.h"
 
@@ -17,6 +18,14 @@ protected:
         return heard.take();
     }
 
+    /// Through the host's login dialog, as a player would.
+    void logInToFacebook() {
+        FBUIBridge::Login();
+        answer(0);
+        heard.take();
+    }
+
+    static constexpr const char* kFacebookUser = "100000000000001";
     Heard heard;
     Listener listener{heard};
     PlayerServiceSeat seat{listener};
@@ -111,11 +120,11 @@ TEST_F(StandInTest, EachAccountKeepsItsRecordFromRunToRun) {
     api->playerGetMetaByKey("motto");
     EXPECT_EQ(answers(), R"(realm(1,0) meta(1,{"motto":"hi","player_info":{"gold":5}}) meta(1,{"motto":"hi"}))");
 
-    api->playerRegisterToFacebook("realm", "1", "", "app");
-    api->playerRegisterToFacebook("realm", "1", "token", "app");
+    logInToFacebook();
+    api->playerRegisterToFacebook("realm", kFacebookUser, FBUIBridge::GetAccessToken().c_str(), "app");
     api->playerGetMetaByKey("");
     api->playerSetMetaByKey("player_info", R"({"gold":2})");
-    EXPECT_EQ(answers(), "facebook(0,0) facebook(1,1) meta(1,{}) set(1)");
+    EXPECT_EQ(answers(), "facebook(1,1) meta(1,{}) set(1)");
     EXPECT_EQ(dataDir().read("service/facebook.json"), R"({"gold":2})");
     EXPECT_EQ(dataDir().read("service/device.json"), R"({"gold":2})") << "or the next start would refund the gold";
 
@@ -126,6 +135,24 @@ TEST_F(StandInTest, EachAccountKeepsItsRecordFromRunToRun) {
     EXPECT_FALSE(std::filesystem::exists(dataDir().path() / "service/facebook.json"));
     api->playerLogout();
     EXPECT_FALSE(api->isLoggedIn());
+}
+
+TEST_F(StandInTest, TheFacebookRealmTakesOnlyTheCredentialsOfTheLoggedInUser) {
+    const auto linkAs = [&](const char* user, const std::string& token) {
+        api->playerRegisterToFacebook("realm", user, token.c_str(), "app");
+        api->playerGetMetaByFacebookId("realm", user, "player_info", token.c_str());
+        return answers();
+    };
+    EXPECT_EQ(linkAs(kFacebookUser, ""), "facebook(0,0) facebookMeta(0,,100000000000001)") << "logged out";
+    logInToFacebook();
+    const std::string token = FBUIBridge::GetAccessToken();
+    ASSERT_NE(token, "");
+    EXPECT_EQ(linkAs("200000000000002", token), "facebook(0,0) facebookMeta(0,,200000000000002)");
+    EXPECT_EQ(linkAs(kFacebookUser, ""), "facebook(0,0) facebookMeta(0,,100000000000001)");
+    EXPECT_EQ(linkAs(kFacebookUser, token + "x"), "facebook(0,0) facebookMeta(0,,100000000000001)");
+    EXPECT_FALSE(api->isLoggedIn());
+    EXPECT_EQ(linkAs(kFacebookUser, token), "facebook(1,1) facebookMeta(1,{},100000000000001)");
+    EXPECT_TRUE(api->isLoggedIn());
 }
 
 TEST_F(StandInTest, CountersCountAndAnEventIsClaimedOnce) {

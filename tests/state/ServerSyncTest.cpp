@@ -1,4 +1,5 @@
 #include "Classes/state/PlayerRecord.h"
+#include "platform/FBUIBridge.h"
 #include "platform/PlayerAPIManager.h"
 #include "tests/state/StateFixture.h"
 
@@ -62,7 +63,9 @@ TEST_F(ServerSync, LinkingAKnownAccountJoinsItsProgressOnBothSides) {
     dataDir().write("service/facebook.json",
                     R"({"level": 3, "gold": 5, "cleared_dungeons_achievement": ["dungeon3"]})");
     data.gainGold(70);
-    sync.registerToRealmWithFB(PlayerAPIManager::kRealm, "42", "token", "app");
+    FBUIBridge::Login();
+    answer(0);
+    sync.registerToRealmWithFB(PlayerAPIManager::kRealm, "100000000000001", FBUIBridge::GetAccessToken(), "app");
     pump();
     EXPECT_THAT(heard, ElementsAre("facebook", "merged", "ok"));
 

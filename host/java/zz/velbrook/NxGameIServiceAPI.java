@@ -2,7 +2,6 @@ package zz.velbrook;
 
 import java.io.IOException;
 import zz.velbrook.host.Disk;
-import zz.velbrook.host.FacebookLogin;
 import zz.velbrook.host.Host;
 import zz.velbrook.host.HostLog;
 import zz.velbrook.host.PlayerService;
@@ -33,7 +32,7 @@ public final class NxGameIServiceAPI {
 
     public static void playerRegisterToFacebook(String realm, String userId, String token, String appId) {
         HostLog.call(realm, userId, HostLog.SECRET, appId);
-        boolean ok = userId != null && !userId.isEmpty() && token != null && !token.isEmpty();
+        boolean ok = Host.get().facebook.vouchesFor(userId, token);
         boolean isNew = ok && service().logIn(PlayerService.FACEBOOK);
         Host.answer(() -> onPlayerRegisterToFacebook(ok, isNew));
     }
@@ -46,7 +45,7 @@ public final class NxGameIServiceAPI {
 
     public static void playerGetMetaByFacebookId(String realm, String userId, String key, String token) {
         HostLog.call(realm, userId, key, HostLog.SECRET);
-        boolean known = FacebookLogin.USER_ID.equals(userId);
+        boolean known = Host.get().facebook.vouchesFor(userId, token);
         String json = known ? attempt(() -> service().getMeta(PlayerService.FACEBOOK, key), "") : "";
         Host.answer(() -> onPlayerGetMetaByFacebookId(!json.isEmpty(), json, userId));
     }

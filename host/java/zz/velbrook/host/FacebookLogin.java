@@ -25,6 +25,11 @@ public final class FacebookLogin {
         return loggedIn ? "stand-in-token" : "";
     }
 
+    /** Whether these are the credentials of the user who is logged in, as a service would check them. */
+    public boolean vouchesFor(String userId, String token) {
+        return loggedIn && USER_ID.equals(userId) && accessToken().equals(token);
+    }
+
     public void setLoggedIn(boolean loggedIn) {
         this.loggedIn = loggedIn;
         try {
