@@ -264,7 +264,7 @@ public:
     void updateQuestState(engine::Dictionary* receivedQuests);
     /// Drops all received quests when they are of another day; true when it did.
     bool endQuestsOfPastDay();
-    /// True once for each such reset that ended a quest whose reward was not yet taken, whichever call made it.
+    /// True once for each such reset, whichever call made it.
     bool checkQuestDailyReset();
 
     // ---- Achievements

@@ -5,8 +5,6 @@
 #include "engine/core/UserDefaults.h"
 #include "platform/services/NxGameUtils.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr const char* kQuestInfoDefault = "quest_info";
@@ -23,13 +21,6 @@ std::string today() {
 engine::Ref<engine::Dictionary> readStored() {
     return JsonConverter::sharedConverter()->dictionaryFrom(
         engine::UserDefaults::shared().getString(kQuestInfoDefault, ""));
-}
-
-bool hasUnrewardedQuest(const engine::Dictionary* quests) {
-    return std::ranges::any_of(tree::keys(quests), [quests](const std::string& id) {
-        const engine::Dictionary* record = tree::getDict(quests, id);
-        return record && !tree::getBool(record, "received_reward");
-    });
 }
 
 void writeStored(const engine::Dictionary* stored) {
@@ -58,14 +49,11 @@ bool DataManager::endQuestsOfPastDay() {
     const std::string date = today();
     if (tree::getText(stored, kDate, date) == date)
         return false;
-    // Once explored, the stored copy always has a date, so a day without quests must not tell of ended ones.
-    QuestManager* quests = QuestManager::sharedManager();
-    if (quests->hasProcessingQuest() || hasUnrewardedQuest(tree::getDict(stored, kQuests)))
-        engine::UserDefaults::shared().setBool(kResetNoticeDefault, true);
     stored->remove(kQuests);
     tree::setText(stored, kDate, date);
+    engine::UserDefaults::shared().setBool(kResetNoticeDefault, true);
     writeStored(stored);
-    quests->dropReceivedQuests();
+    QuestManager::sharedManager()->dropReceivedQuests();
     return true;
 }
 

@@ -75,21 +75,6 @@ TEST_F(Quests, ANewDayEndsThemAllAndIsReportedOnce) {
     EXPECT_FALSE(data.checkQuestDailyReset());
 }
 
-TEST_F(Quests, ANewDayWithoutUnrewardedQuestsSaysNothing) {
-    quests.startQuest("crack");
-    quests.achieveTarget("egg1");
-    quests.gainReward("crack");
-    EXPECT_FALSE(quests.removeExpiredQuest());
-
-    setTime(6, 0);
-    EXPECT_FALSE(quests.removeExpiredQuest());
-    EXPECT_FALSE(data.checkQuestDailyReset());
-    setTime(7, 0);
-    EXPECT_FALSE(quests.removeExpiredQuest());
-    EXPECT_FALSE(data.checkQuestDailyReset());
-    EXPECT_EQ(compact(parsed(engine::UserDefaults::shared().getString("quest_info"))), R"({"date":"20250307"})");
-}
-
 TEST_F(Quests, MidnightDuringPlayEndsYesterdaysButNotOneJustAccepted) {
     quests.startQuest("crack");
     quests.startQuest("rare");
