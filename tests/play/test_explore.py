@@ -102,7 +102,7 @@ class Explore(PlayTest):
 
         self.play("until scene IntroScene\nwait 6.1", now="20260106001000")
         self.assertEqual(self.boxes("quests"), [])
-        self.play(TO_STAGE + "until text run out of time\nanswer 0\n" + LEAVE + RETURN, now="20260106002000")
+        self.play(TO_STAGE + "until text quests have been refreshed\nanswer 0\n" + LEAVE + RETURN, now="20260106002000")
         self.assertEqual(len(self.boxes("quests")), 1)
         self.assertEqual(self.quests(), {})
 
@@ -110,11 +110,11 @@ class Explore(PlayTest):
         force_find(self.game_data, "food")
         self.offer_first("quest1_2", amount=1)
         self.play(TO_STAGE + OFFER + ACCEPT_QUEST + "background 900\npress onSearch\nwait 4\n" + LEAVE + RETURN +
-                  "until text run out of time", now="20260105235000")
+                  "until text quests have been refreshed", now="20260105235000")
 
     def test_an_expired_quest_is_dropped_with_a_notice(self):
         self.offer_first("quest1_1", timeout=60)
-        self.play(TO_STAGE + OFFER + ACCEPT_QUEST + LEAVE + "background 60\n" + RETURN + "until text run out of time")
+        self.play(TO_STAGE + OFFER + ACCEPT_QUEST + LEAVE + "background 60\n" + RETURN + "until text quests have been refreshed")
         self.assertEqual(self.quests(), {})
 
     def test_without_stamina_a_refill_is_offered_for_gold(self):
