@@ -1,6 +1,7 @@
 #include "engine/core/Containers.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/ColorLayer.h"
+#include "engine/widgets/Menu.h"
 #include "framework/KeloClipLayer.h"
 #include "framework/KeloClipNode.h"
 #include "framework/KeloMaskSprite.h"
@@ -105,6 +106,8 @@ TEST_F(Clipping, SiblingClipsLeaveNoMarksAndSpritesAroundThemStillBatch) {
 TEST_F(Clipping, AClipNodeMasksByTheAlphaOfItsFirstFrontChild) {
     auto* node = show<KeloClipNode>(R"({"type": "KeloClipNode", "children": [{"fill": "#0000ffff", "z": -1},
         {"children": [{"image": "mask.png", "pos": [45, 45]}]}, {"fill": "#ff0000ff", "z": -5}]})");
+    expectBands(kRed, kRed, kBlue, kBlue);
+    findButtons(*m_scene, "onAnything"); // as a script's press does; the order of adding still holds
     expectBands(kRed, kRed, kBlue, kBlue);
     node->setAlphaThreshold(0.5f);
     expectBands(kRed, kBlue, kBlue, kBlue);
