@@ -110,6 +110,8 @@ public:
     /// Also puts it on top of the siblings of that z-order.
     void setZOrder(int z);
     void sortChildren();
+    /// The children in z order, left as they are: a node that draws them in the order of adding keeps it.
+    std::vector<Node*> childrenInZOrder() const;
 
     int tag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
@@ -165,6 +167,8 @@ protected:
 private:
     enum class Stage : uint8_t { Off, Entered, Settled, Leaving };
 
+    /// Equal z-orders stand in the order of arrival.
+    static std::pair<int, uint64_t> stackingKey(const Node* node);
     void advanceActions(float dt);
     void notifyChildren(bool (*isDue)(Stage), void (Node::*step)());
 

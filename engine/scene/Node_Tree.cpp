@@ -81,9 +81,20 @@ void Node::setZOrder(int z) {
         m_parent->m_childrenSorted = false;
 }
 
+std::pair<int, uint64_t> Node::stackingKey(const Node* node) {
+    return {node->m_z, node->m_arrival};
+}
+
 void Node::sortChildren() {
     if (!std::exchange(m_childrenSorted, true))
-        std::ranges::sort(m_children, {}, [](const auto& node) { return std::pair(node->m_z, node->m_arrival); });
+        std::ranges::sort(m_children, {}, [](const Ref<Node>& node) { return stackingKey(node); });
+}
+
+std::vector<Node*> Node::childrenInZOrder() const {
+    std::vector<Node*> ordered(m_children.begin(), m_children.end());
+    if (!m_childrenSorted)
+        std::ranges::sort(ordered, {}, stackingKey);
+    return ordered;
 }
 
 void Node::addTagStr(const std::string& tag) {

@@ -22,8 +22,7 @@ void collectButtons(Node& node, const std::string& selector, std::vector<MenuIte
         return;
     if (auto* item = dynamic_cast<MenuItem*>(&node); item && item->isEnabled() && item->selectorName() == selector)
         found.push_back(item);
-    node.sortChildren();
-    for (Node* child : node.children())
+    for (Node* child : node.childrenInZOrder())
         collectButtons(*child, selector, found);
 }
 

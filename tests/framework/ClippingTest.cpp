@@ -1,5 +1,7 @@
 #include "engine/core/Containers.h"
 #include "engine/layout/Layout.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/widgets/Menu.h"
 #include "framework/KeloClipLayer.h"
 #include "framework/KeloClipNode.h"
 #include "framework/KeloMaskSprite.h"
@@ -105,6 +107,8 @@ TEST_F(Clipping, AClipNodeMasksByTheAlphaOfItsFirstFrontChild) {
     auto* node = show<KeloClipNode>(R"({"type": "KeloClipNode", "children": [{"fill": "#0000ffff", "z": -1},
         {"children": [{"image": "mask.png", "pos": [45, 45]}]}, {"fill": "#ff0000ff", "z": -5}]})");
     expectBands(kRed, kRed, kBlue, kBlue);
+    findButtons(*m_scene, "onAnything"); // as a script's press does; the order of adding still holds
+    expectBands(kRed, kRed, kBlue, kBlue);
     node->setAlphaThreshold(0.5f);
     expectBands(kRed, kBlue, kBlue, kBlue);
 
@@ -150,6 +154,35 @@ TEST_F(Clipping, SoftMasksNestInAndAroundOtherClipsAndShareTexturesBySize) {
     EXPECT_EQ(pixel(75, 75), kBlack);
     EXPECT_EQ(pixel(245, 75), kGreen);
     EXPECT_EQ(dynamic_cast<Array&>(*m_scene->userObject(KeloMaskSprite::kTexturePoolKey)).size(), 2u);
+}
+
+TEST_F(Clipping, SoftMasksOfOneWholeSizeTakeTurnsWithOneTexture) {
+    const auto soft = [&](Size size, Vec2 at) {
+        KeloMaskSprite* sprite = KeloMaskSprite::create("lytResources/mask.png");
+        sprite->setUseStencilMask(false);
+        sprite->setUseMask(true);
+        sprite->setSize(size);
+        sprite->setPosition(at);
+        sprite->add(create<ColorLayer>(kRed, Size{120, 60}));
+        m_scene->add(sprite);
+        return sprite;
+    };
+    KeloMaskSprite* first = soft({100.7f, 50.2f}, {100, 100});
+    soft({100.2f, 50.9f}, {300, 100});
+    render();
+    const auto& pool = dynamic_cast<Array&>(*m_scene->userObject(KeloMaskSprite::kTexturePoolKey));
+    ASSERT_EQ(pool.size(), 1u);
+    EXPECT_EQ(pool.at<RenderTexture>(0)->size(), (Size{100, 50}));
+    // The second fills the texture only after the first has shown it.
+    for (const float x : {100, 300}) {
+        EXPECT_TRUE(near(pixel(x, 115), Color::hex(0x660000))) << x;
+        EXPECT_EQ(pixel(x, 85), kBlack) << x;
+    }
+
+    // A new size alone is no reason to change textures.
+    first->setSize({60, 30});
+    render();
+    EXPECT_EQ(pool.size(), 1u);
 }
 
 TEST_F(Clipping, MaskSpritesNeedTheirPicture) {
