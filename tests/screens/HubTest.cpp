@@ -1,7 +1,9 @@
 #include "Classes/app/Screens.h"
 #include "Classes/hub/MapLayer.h"
+#include "Classes/hub/RewardLayer.h"
 #include "Classes/hub/StageListCell.h"
 #include "Classes/state/DataManager.h"
+#include "Classes/state/JsonConverter.h"
 #include "engine/render/FrameCache.h"
 #include "platform/Nodes.h"
 #include "tests/support/ShippedGameFixture.h"
@@ -48,6 +50,23 @@ TEST_F(Hub, AMergeOpensLocksAndLightsStars) {
     EXPECT_TRUE(shows(stage2, "map_btn_stage02.png"));
     EXPECT_TRUE(shows(nodes::find(hub, 10005), "map_star.png"));
     EXPECT_TRUE(shows(nodes::find(hub, 10006), "map_star_gray.png"));
+}
+
+TEST_F(Hub, TheCardBacksSpeakTheDevicesLanguage) {
+    m_data.setUserExp(1);
+    for (const auto& [language, back] :
+         {std::pair{"en", "card_bg_back.png"}, {"ko", "card_bg_back_kr.png"}, {"ja", "card_bg_back_jp.png"}}) {
+        KeloUtil::setCurrentLanguageCode(language);
+        m_data.setPushEventArray(JsonConverter::sharedConverter()->arrayFrom(
+            R"([{"id": 1, "desc": {"type": "gold", "list": [{"prob": 25}, {"prob": 25}, {"prob": 25}, {"prob": 25}]}}])"));
+
+        enterHub();
+        RewardLayer* cards = first<RewardLayer>();
+        ASSERT_TRUE(cards) << language;
+        for (int tag = 10007; tag <= 10010; ++tag)
+            EXPECT_TRUE(shows(nodes::find(cards, tag), back)) << language << " " << tag;
+    }
+    KeloUtil::setCurrentLanguageCode("");
 }
 
 TEST_F(Hub, AMovingMapTakesNoPresses) {

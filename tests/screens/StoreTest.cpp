@@ -4,9 +4,11 @@
 #include "Classes/store/StoreLayer.h"
 #include "Classes/widgets/Spinner.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Label.h"
 #include "tests/support/ShippedGameFixture.h"
 
 #include <algorithm>
+#include <tuple>
 
 using namespace engine;
 
@@ -53,6 +55,27 @@ TEST_F(Store, ARefusalEndsThePurchaseWithoutAWord) {
     EXPECT_FALSE(store().isPurchasing());
     EXPECT_FALSE(spinnerShows());
     EXPECT_TRUE(dialogs().empty());
+}
+
+TEST_F(Store, LongPricesAndNamesTakeSmallerType) {
+    const auto sizeOf = [](const std::string& text) {
+        const std::vector<Label*> labels = all<Label>();
+        const auto found = std::ranges::find(labels, text, &Label::text);
+        return found == labels.end() ? 0.f : (*found)->fontSize();
+    };
+    // A price by its digits, a name by its bytes.
+    for (const auto& [gold, goldSize, name, nameSize] : {std::tuple{5, 36.f, "Fourteen bytes", 28.f},
+                                                         {99999, 36.f, "Fifteen bytes!!", 25.f},
+                                                         {100000, 32.f, "Nineteen bytes here", 25.f},
+                                                         {1000000, 28.f, "Twenty bytes, all in", 20.f},
+                                                         {12345678, 24.f, "Twenty-four bytes of it!", 18.f}}) {
+        tree::setInt(row({"item", "data", "i1"}), "gold", gold);
+        tree::setText(row({"item", "data", "i1"}), "name", name);
+        applyGameData();
+        enter();
+        EXPECT_EQ(sizeOf(std::to_string(gold)), goldSize) << gold;
+        EXPECT_EQ(sizeOf(name), nameSize) << name;
+    }
 }
 
 TEST_F(Store, TheScreenThatLeavesClearsOnlyItsOwnHandler) {
