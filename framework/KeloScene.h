@@ -7,6 +7,8 @@
 #include "framework/KeloCommandSet.h"
 
 #include <map>
+#include <optional>
+#include <vector>
 
 /// A scene that shows a layout and lets it script itself: its member names and call keyframes are command text
 /// (docs/scripted-layouts.md). Subclasses hear of clicks and flings on its touchable nodes through the hooks.
@@ -105,6 +107,8 @@ private:
     };
 
     void bindCommand(KeloCommand* command, const char* key);
+    /// Gives the node a motion's timelines; the answer of the binding, or nothing when the motion cannot be read.
+    std::optional<int> bindMotion(Node& node, const std::string& file, const std::string& timeline);
     void updateTouchRegistration();
     void updateKeypadRegistration();
     /// Null when the touch is not followed, or its node has left the stage.
@@ -115,4 +119,6 @@ private:
     bool m_touchEnabled = true, m_keypadEnabled = true, m_multiTouchEnabled = false, m_takesInput = false;
     /// By touch id.
     std::map<int, Press> m_presses;
+    /// The motions being read and bound, innermost last.
+    std::vector<std::string> m_motionsInUse;
 };

@@ -7,6 +7,8 @@
 #include "framework/KeloUtil.h"
 #include "framework/strutil.h"
 
+#include <algorithm>
+
 using engine::Node;
 using engine::Ref;
 using engine::Timelines;
@@ -115,21 +117,31 @@ void KeloScene::_kelocmd_motion(KeloCommand* command) {
     const std::string timeline = hash == std::string::npos ? "" : arguments[0].substr(hash + 1);
 
     for (const auto& node : taggedNodes(*command, arguments[1])) {
-        // Read anew for each node, which takes the timelines for its own.
-        Node* motion = loadLayoutFile(file);
-        if (!motion) {
+        const std::optional<int> result = bindMotion(*node, file, timeline);
+        if (!result)
             showLog(arguments[0] + " : not exist");
-            continue;
-        }
+        else if (*result == Timelines::kNotOneNode)
+            showLog(file + " motion map failed");
+        else if (*result == Timelines::kNoSuchTimeline && !timeline.empty())
+            showLog(file + " has no \"" + timeline + "\" timeline");
+    }
+}
+
+std::optional<int> KeloScene::bindMotion(Node& node, const std::string& file, const std::string& timeline) {
+    // The motion's own commands, as it is read or as it starts, may ask for it again, which would never end.
+    if (std::ranges::count(m_motionsInUse, file) > 0)
+        return std::nullopt;
+    m_motionsInUse.push_back(file);
+    std::optional<int> result;
+    // Read anew for each node, which takes the timelines for its own.
+    if (Node* motion = loadLayoutFile(file)) {
         const Ref<Timelines> timelines = Timelines::of(motion);
         motion->stopAll();
         motion->removeAll();
-        const int result = timelines ? timelines->bindTo(node, timeline) : Timelines::kNotOneNode;
-        if (result == Timelines::kNotOneNode)
-            showLog(file + " motion map failed");
-        else if (result == Timelines::kNoSuchTimeline && !timeline.empty())
-            showLog(file + " has no \"" + timeline + "\" timeline");
+        result = timelines ? timelines->bindTo(&node, timeline) : Timelines::kNotOneNode;
     }
+    m_motionsInUse.pop_back();
+    return result;
 }
 
 void KeloScene::_kelocmd_play(KeloCommand* command) {

@@ -1,4 +1,5 @@
 #include "engine/core/Containers.h"
+#include "engine/layout/Timelines.h"
 #include "framework/KeloCommandAction.h"
 #include "tests/framework/ScriptedScene.h"
 
@@ -61,14 +62,20 @@ TEST_F(ScriptedScene, MistakesGoToTheLogAndStopNothing) {
     m_folder.write("two.lyti",
                    R"({"anim": {"a": {"zoom": [[0, 1]]}}, "children": [{"anim": {"a": {"zoom": [[0, 1]]}}}]})");
     m_folder.write("one.lyti", R"({"anim": {"a": {"zoom": [[0, 1]]}}})");
+    // As it is read, it asks for itself again.
+    m_folder.write(
+        "self.lyti",
+        R"~({"anim": {"a": {"zoom": [[0, 1], [1, 2]]}}, "member": "@tag(me); motion(self.lyti#a, me)"})~");
     run(R"~({"play": "go", "timelines": {"go": {"calls": [[0.1, "plain"]]}}, "children": [{"member": "m_plain"},
-        {"member": "@oops;frob(a);play();tag(x);motion(no.lyti#a,x);motion(two.lyti,x);motion(one.lyti#b,x);motion(x)"}]})~");
+        {"member": "@oops;frob(a);play();tag(x);motion(no.lyti#a,x);motion(two.lyti,x);motion(one.lyti#b,x);motion(x)"},
+        {"layout": "self.lyti"}]})~");
     wait(0.2f);
     EXPECT_THAT(scene->take(),
                 ElementsAre("oops", "Unknown command : frob",
                             "error: play has no params. ex) play(tag,[timeline name]) ", "no.lyti#a : not exist",
                             "two.lyti motion map failed", "one.lyti has no \"b\" timeline",
-                            "!!! runKeloCommandSet : pCmdSet is null!!"));
+                            "self.lyti#a : not exist", "!!! runKeloCommandSet : pCmdSet is null!!"));
+    EXPECT_EQ(Timelines::of(tagged("me"))->playing(), "a");
     EXPECT_FALSE(scene->assignMember("m_plain", scene));
     EXPECT_TRUE(scene->assignMember("@tag(self)", scene));
     EXPECT_FALSE(scene->hasTagStr("self"));
