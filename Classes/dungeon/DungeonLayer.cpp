@@ -61,6 +61,7 @@ void DungeonLayer::onEnterStage() {
     BaseLayer::onEnterStage();
     setTouchEnabled(true);
     SoundManager::sharedManager()->playBG(BG_NORMAL, true);
+    pictures::loadSheets({"ui001"}); // the common sheet, for what the effects may name from it
 
     const DataManager& data = *DataManager::sharedManager();
     const std::string enemyId = data.getEnemyIDForCurrentDungeon();

@@ -54,6 +54,7 @@ void DungeonPrepareLayer::initView() {
     nodes::showFile(m_bgImage, dungeonPictures::background());
     nodes::write(m_nameLabel, tree::getLocalized(gameState().getDungeonDataForCurrentDungeon(), "name"));
     m_statusBar = Utils::addStatusBar(this, false);
+    pictures::loadSheets({"ui001"}); // the common sheet, for what the effects and slots may name from it
 
     const battleOrder::Lineup team = battleOrder::team();
     m_monsterCount = static_cast<int>(team.size());

@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kTitleZ = 10;
 constexpr const char* kOutTimeline = "out";
+/// Frame times summed in single precision overshoot a little, and 18 frames of 1/60 s are still 0.3 s.
+constexpr double kRoundingSeconds = 1e-4;
 
 } // namespace
 
@@ -24,7 +26,7 @@ bool FeverGauge::charge() {
     if (m_on)
         return false;
     m_gauge = std::min(m_gauge + gameState().getFeverIncresePerTap(), m_maximum);
-    if (sinceLastTap > 0 && sinceLastTap <= m_fastTapSeconds)
+    if (sinceLastTap > 0 && sinceLastTap <= m_fastTapSeconds + kRoundingSeconds)
         m_gauge = std::min(m_gauge + gameState().getFeverIncresePerFastTap(), m_maximum);
     show(m_gauge, m_maximum);
     sinceLastTap = 0;

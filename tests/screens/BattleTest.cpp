@@ -131,6 +131,23 @@ TEST_F(Battle, AFeverPaysForEachHitAndEndsWithTheEnemy) {
     EXPECT_FALSE(layer()->child(FeverGauge::kAnimationTag));
 }
 
+TEST_F(Battle, ATapUpTo18FramesAfterTheLastEarnsTheFastTapBonus) {
+    for (const auto& [key, value] : Fields{{"fever_max_value", 100},
+                                           {"fever_increase_per_tap", 40},
+                                           {"fever_increase_fast_tap", 20},
+                                           {"ferver_decrease_on_time", 0}})
+        tree::setInt(row({"setting"}), key, value);
+    applyGameData();
+    // Two taps fill the gauge only with the bonus.
+    for (const auto& [frames, fever] : std::vector<std::pair<int, bool>>{{0, false}, {18, true}, {19, false}}) {
+        fight();
+        fingersDown(1, 0);
+        step(frames);
+        fingersDown(1, 1);
+        EXPECT_EQ(layer()->child(FeverGauge::kTitleTag) != nullptr, fever) << frames << " frames";
+    }
+}
+
 TEST_F(Battle, TheKillingTapStartsNoFever) {
     const auto tapsToFeverOrKill = [this] {
         fight();

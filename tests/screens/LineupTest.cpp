@@ -78,6 +78,23 @@ TEST_F(Dungeon, ThePreparationPagesBySwipesOfMoreThan75Points) {
     EXPECT_EQ(iconPlace("m1"), (engine::Vec2{87, 673}));
 }
 
+TEST_F(Dungeon, TheBattleCentresATeamOfUpToTenIconsAndSpacesNineOrMoreTighter) {
+    const struct {
+        int team;
+        float firstX, lastX;
+    } cases[] = {{1, 320, 320}, {2, 283, 357}, {8, 61, 579}, {9, 100, 540}, {12, 72.5f, 567.5f}};
+    for (const auto& c : cases) { // growing teams
+        for (int i = 2; i <= c.team; ++i)
+            collect("m" + std::to_string(i));
+        fight();
+        const auto order = uids(battleOrder::team());
+        ASSERT_EQ(order.size(), c.team);
+        EXPECT_EQ(iconPlace(order.front()), (engine::Vec2{c.firstX, 141})) << c.team;
+        EXPECT_EQ(iconPlace(order[std::min(c.team, 10) - 1]), (engine::Vec2{c.lastX, 141})) << c.team;
+        EXPECT_EQ(iconPlace(order.back()), (c.team > 10 ? engine::Vec2{} : engine::Vec2{c.lastX, 141})) << c.team;
+    }
+}
+
 TEST_F(Dungeon, ABossRewardGoesToTheFirstKnownEntryThatTheRollReaches) {
     const auto chances = JsonConverter::sharedConverter()->arrayFrom(R"([
         {"prob": 30, "type": "monster"}, 7, {"prob": 20, "type": "elemental_tier2"}, {"prob": 10, "type": "hat"},
