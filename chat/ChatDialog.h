@@ -87,7 +87,6 @@ private:
     void CheckKeypadUp();
     bool acceptsButtons();
     void OnBtnClose();
-    void onCloseButton();
     void onBtnChannel();
     void onBtnChInput();
     void onBtnSend();

@@ -45,7 +45,7 @@ bool holdsText(const EditBox* box) {
 } // namespace
 
 void ChatDialog::bindLayout(engine::Bindings& b) {
-    b.selector("onBtnClose", this, &ChatDialog::onCloseButton);
+    b.selector("onBtnClose", this, &ChatDialog::OnBtnClose);
     b.selector("onBtnCloseBg", this, &ChatDialog::OnBtnClose);
     b.selector("onBtnChannel", this, &ChatDialog::onBtnChannel);
     b.selector("onBtnChInput", this, &ChatDialog::onBtnChInput);
@@ -122,12 +122,6 @@ void ChatDialog::OnBtnClose() {
         owner->onDialogClose(this);
     else
         detach();
-}
-
-void ChatDialog::onCloseButton() {
-    // A tap beside the window only ends the typing, but whoever aims at the cross means to close.
-    clearFlag(kEditing);
-    OnBtnClose();
 }
 
 void ChatDialog::onBtnChInput() {

@@ -79,8 +79,9 @@ private:
     static constexpr int kPongTimeoutSec = 10; ///< Also the time allowed for connecting.
     static constexpr int kJoinTimeoutSec = 10;
     static constexpr int kFirstBackoffSec = 2;
-    /// A woken worker ends at once unless the machine is busy. Nothing depends on that, so no frame is held for it.
-    static constexpr int kWorkerWaitMs = 1;
+    /// The most that a wait for a woken worker to end may take. It goes on as soon as the worker has ended, which
+    /// takes a moment unless the machine is busy; and only a worker that is due to end is waited for.
+    static constexpr int kWorkerWaitMs = 100;
 
     explicit NxChatCompo(std::string url) : m_url(std::move(url)) {}
 

@@ -28,6 +28,26 @@ TEST_F(Connection, ComesBackAfterTheServerWasKilled) {
     EXPECT_TRUE(shows(kWelcome, 2));
 }
 
+TEST_F(Connection, StaysAwayInTheBackgroundAndComesBackOnReturn) {
+    TestServer first("2");
+    enter(first.host());
+    OnApplicationPause(true);
+    first.kill();
+    ASSERT_TRUE(until([] { return !IsEnable(); }));
+    const TestServer second("2", first.port());
+    // Longer than the back-off, after which the watchdog would ask for a connection.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (std::chrono::steady_clock::now() < end) {
+        pass(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_FALSE(IsEnable());
+    EXPECT_EQ(std::ranges::count(lines(), kWelcome), 1);
+
+    OnApplicationPause(false);
+    EXPECT_TRUE(shows(kWelcome, 2));
+}
+
 TEST_F(Connection, GivesUpASilentServerAndComesBack) {
     const TestServer server("2");
     enter(server.host());

@@ -175,14 +175,18 @@ TEST_F(ChatViews, TheChannelBoxRefusesAllButAnotherChannel) {
     }
 }
 
-TEST_F(ChatViews, ClosesOnlyOnceItIsEnabledAndByOneTapOnTheCrossWhileTyping) {
+TEST_F(ChatViews, ClosesOnlyOnceItIsEnabledAndNotWithTheTapThatEndsTheTyping) {
     press("onBtnChat");
     EXPECT_TRUE(OnBackBtn() && IsChatDialogVisible());
     wait(0.3f);
     edit("onBtnChInput", "12");
     wait(0.6f);
     press("onBtnClose");
-    EXPECT_FALSE(IsChatDialogVisible() || textinput::focused());
+    EXPECT_TRUE(IsChatDialogVisible());
+    EXPECT_FALSE(textinput::focused());
+    wait(0.6f);
+    press("onBtnClose");
+    EXPECT_FALSE(IsChatDialogVisible());
     EXPECT_TRUE(m_bar->IsChatBarVisible() && TouchDispatcher::shared().isEnabled());
 }
 
