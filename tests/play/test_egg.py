@@ -44,19 +44,22 @@ class EggTest(PlayTest):
         wanted = {"crack_egg", "crack_rare_egg", "monster", "buy_ninjastar"}
         return [args[0] for args in self.host_calls("sendLog") if args[0] in wanted]
 
-    def test_fever_rare_egg_and_catch_are_saved(self):
+    def test_the_road_through_a_quest_a_fever_and_a_rare_egg_is_saved(self):
         self.set_rare_chance(101)
         self.game_data["setting"].update(fever_max_value=5, fever_duration=20)
         self.game_data["level"][0]["exp_next"] = 70
-        self.play(TO_EGG + taps(5) + "until text WARNING!\nuntil text Rare Egg!\nwait 0.7\n" + taps(3) + f"""
+        self.game_data["questdata"]["stage1"]["data"]["quest1_1"].update(always_appear=True, reward_gold=150)
+        self.play(TO_STAGE + "press onSearch\nuntil text A favour to ask\n" + ACCEPT_QUEST + FIND_EGG + taps(5) +
+                  "until text WARNING!\nuntil text Rare Egg!\nwait 0.7\n" + taps(3) + f"""
             until text {self.game_data["monster"]["data"]["m9"]["first_mention"]}
             until text Continue
             press onContinue
             until scene SearchScene
-        """)
+            until text 150 GOLD
+        """ + TAKE_REWARD)
         self.assertEqual(self.events(), ["crack_egg", "crack_rare_egg", "monster"])
         self.play(TO_HUB)
-        expected = {"collectedMonsters": {"m9": 1}, "leader": "m9", "level": 2, "exp": 10, "gold": 6, "isplaying": 0,
+        expected = {"collectedMonsters": {"m9": 1}, "leader": "m9", "level": 2, "exp": 10, "gold": 156, "isplaying": 0,
                     "break_egg_count": 1, "break_egg_count_achievement": 1, "break_rare_egg_count_achievement": 1}
         for record in (self.record(), self.uploaded()):
             self.assertEqual({key: record[key] for key in expected}, expected)
