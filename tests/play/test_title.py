@@ -65,7 +65,7 @@ class Title(PlayTest):
         self.assertIs(self.read("defaults.json")["chat_on"], False)
 
     def test_stored_nickname_is_checked_again_at_boot(self):
-        for stored, kept in ((" Mo ss", "Moss"), ("가", "")):
+        for stored, kept in ((" Mo ss", "Moss"), ("가", ""), ("Fuckle", "")):
             with self.subTest(stored):
                 self.set_record(chat_userinfo=[5, 0, 0, False, stored])
                 self.play(TO_HUB)
