@@ -7,7 +7,7 @@ public enum Word {
     CLOSE("Close", "닫기", "閉じる"),
     STAND_IN("This is a local stand-in. It charges nothing and sends nothing.",
             "이 화면은 로컬 대체 기능입니다. 요금이 청구되지 않으며 아무것도 전송되지 않습니다.",
-            "これはローカルの代替機能です。料金はかからず、何も送信されません。"),
+            "これはローカルの代替機能です。\n料金はかからず、\n何も送信されません。"),
 
     SAVE_FAILED_TITLE("Could not save", "저장 실패", "セーブできません"),
     SAVE_FAILED("Your progress could not be saved; the last save is kept. Is the disk full?\n\n%s",
