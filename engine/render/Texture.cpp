@@ -50,9 +50,9 @@ void Texture::decodeTogether(std::vector<Texture*> textures) {
     };
     constexpr size_t kMostThreads = 8;
     const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostThreads);
-    std::vector<std::jthread> helpers(std::min(threads, textures.size()) - 1);
-    for (std::jthread& helper : helpers)
-        helper = std::jthread(work);
+    std::vector<std::jthread> workers(std::min(threads, textures.size()) - 1);
+    for (std::jthread& worker : workers)
+        worker = std::jthread(work);
     work();
 }
 
