@@ -30,6 +30,13 @@ Ref<Texture> Texture::fromPixels(int width, int height, const uint8_t* rgba, flo
     return texture;
 }
 
+Ref<Texture> Texture::fromPicture(const Picture& picture, float scale) {
+    if (picture.pixels.empty())
+        return nullptr;
+    return fromPixels(picture.width, picture.height, reinterpret_cast<const uint8_t*>(picture.pixels.data()), scale,
+                      picture.opaque);
+}
+
 Ref<Texture> Texture::deferred(int width, int height, float scale, std::function<Picture()> decode) {
     Ref<Texture> texture = new Texture;
     texture->m_width = width;
@@ -61,11 +68,7 @@ void Texture::makeIfDeferred() {
         return;
     const Picture picture = m_decoded ? *std::exchange(m_decoded, {}) : m_decode();
     m_decode = {};
-    if (picture.pixels.empty())
-        return;
-    if (const Ref<Texture> made =
-            fromPixels(picture.width, picture.height, reinterpret_cast<const uint8_t*>(picture.pixels.data()),
-                       m_scale, picture.opaque)) {
+    if (const Ref<Texture> made = fromPicture(picture, m_scale)) {
         std::swap(m_name, made->m_name);
         m_opaque = made->m_opaque;
     }

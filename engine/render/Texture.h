@@ -22,6 +22,8 @@ public:
         std::vector<Color> pixels;
         bool opaque = false;
     };
+    /// Null for a picture without pixels.
+    static Ref<Texture> fromPicture(const Picture& picture, float scale);
     /// Stands for a picture of that size, which `decode` is asked for only when its pixels are first needed, or by
     /// `decodeTogether`. So `decode` must be safe on any thread.
     static Ref<Texture> deferred(int width, int height, float scale, std::function<Picture()> decode);

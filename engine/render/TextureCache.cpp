@@ -72,10 +72,10 @@ Texture::Picture decodeOther(const std::string& path) {
 
 Texture::Picture decodePicture(const std::string& file, const std::string& path) {
     Texture::Picture picture;
-    if (!path.empty())
-        picture = path.ends_with(".png") ? decodePng(path) : decodeOther(path);
-    if (picture.pixels.empty() && path.ends_with(".png"))
-        picture = decodeOther(path); // it may be another kind of picture by that name
+    if (path.ends_with(".png"))
+        picture = decodePng(path);
+    if (picture.pixels.empty() && !path.empty())
+        picture = decodeOther(path); // also a picture of another kind under a .png name
     if (picture.pixels.empty())
         log::error("TextureCache", "cannot load the picture \"%s\"", file.c_str());
     else
@@ -90,11 +90,7 @@ Ref<Texture> loadPicture(const std::string& file) {
     // Decoding would be most of the work of a run that fills no pixels, and that needs only the sizes.
     if (const auto size = Renderer::shared().isFilling() ? std::nullopt : peekPictureSize(path))
         return Texture::deferred(int(size->width), int(size->height), scale, std::move(decode));
-    const Texture::Picture picture = decode();
-    return picture.pixels.empty() ? nullptr
-                                  : Texture::fromPixels(picture.width, picture.height,
-                                                        reinterpret_cast<const uint8_t*>(picture.pixels.data()),
-                                                        scale, picture.opaque);
+    return Texture::fromPicture(decode(), scale);
 }
 } // namespace
 
