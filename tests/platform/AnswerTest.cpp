@@ -148,6 +148,13 @@ TEST_F(AnswerTest, Store) {
     EXPECT_EQ(fire("NxGameIAP_ProductInfoResult", "other", "", "", "", "", ""), "product(null)");
     EXPECT_EQ(fire("NxGameIAP_PurchaseProductResult", "other", -4), "purchase(null,-4)");
 
+    // A shop row without a product id is stored under the empty one. A null id is no id, so it is not that row.
+    ASSERT_TRUE(store->addProductInfo({.productId = "", .name = "unlisted"}));
+    EXPECT_EQ(fire("NxGameIAP_PurchaseProductResult", kNull, 1), "purchase(null,1)");
+    EXPECT_EQ(fire("NxGameIAP_ProductInfoResult", kNull, "2", "3", "4", "5", "6"), "product(null)");
+    EXPECT_EQ(store->getProductInfo("")->name, "unlisted");
+    EXPECT_FALSE(store->getProductInfo("")->infoReceived);
+
     EXPECT_EQ(fire("NxGameIAP_RestoreProductResult", R"(["other",{},"gem",[]])", 2), "restored(gem,2)");
     EXPECT_EQ(fire("NxGameIAP_RestoreProductResult", R"(["gem"])", 5), "restored(,3)");
     for (const std::string& json : {std::string(), std::string("[\"gem\""), std::string(R"({"a":"gem"})"),
