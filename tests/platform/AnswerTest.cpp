@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -201,6 +203,29 @@ TEST_F(AnswerTest, Ads) {
     ads->hideAll();
     EXPECT_EQ(heard.take(), "adShown()");
     EXPECT_THAT(calls("hideAd"), ElementsAre(R"(["banner"])"));
+}
+
+// A delegate readies itself before the host puts an ad up, and hears of a hidden banner only once it is gone.
+TEST_F(AnswerTest, TheAdDelegateHearsOfAShowBeforeTheHostAndOfAHideAfterIt) {
+    struct Witness : AdmobDelegate {
+        void admobStartLoadingAd() override { seen.push_back("loading after " + asked()); }
+        void admobCompleteLoadedAd() override { seen.push_back("shown after " + asked()); }
+
+        std::function<std::string()> asked;
+        std::vector<std::string> seen;
+    } witness;
+    witness.asked = [this] {
+        std::string methods;
+        for (const HostCall& call : calls())
+            methods += (methods.empty() ? "" : ",") + call.method;
+        return "[" + methods + "]";
+    };
+    auto* ads = AdmobManager::sharedManager();
+    ads->setDelegate(&witness);
+    forgetCalls();
+    ads->showAd("banner");
+    ads->hideAd("banner");
+    EXPECT_THAT(witness.seen, ElementsAre("loading after []", "shown after [showAd,hideAd]"));
 }
 
 } // namespace
