@@ -27,6 +27,12 @@ std::vector<NxGameIAPItem*> restoredItems(const std::string& json) {
     }
     return items;
 }
+
+/// The catalogue's record of a product id from the host. A null id is no product's, not even that of a shop row
+/// whose id is empty.
+NxGameIAPItem* productOf(JNIEnv* env, jstring productId) {
+    return productId ? NxGameIAP::sharedInstance()->getProductInfo(jni::toText(env, productId)) : nullptr;
+}
 } // namespace
 
 std::string NxIAPGetPurchaseValidationJson() {
@@ -112,8 +118,7 @@ extern "C" {
 JNIEXPORT void Java_zz_velbrook_NxGameIAP_NxGameIAP_1PurchaseProductResult(JNIEnv* env, jclass, jstring productId,
                                                                            jint result) {
     NxGameIAP* store = NxGameIAP::sharedInstance();
-    const NxGameIAPItem* item = store->getProductInfo(jni::toText(env, productId));
-    store->onNxGameIAP_PurchaseProductResult(item, static_cast<NxGameIAPPurchaseType>(result),
+    store->onNxGameIAP_PurchaseProductResult(productOf(env, productId), static_cast<NxGameIAPPurchaseType>(result),
                                              NxIAPGetPurchaseValidationJson());
 }
 
@@ -121,7 +126,7 @@ JNIEXPORT void Java_zz_velbrook_NxGameIAP_NxGameIAP_1ProductInfoResult(JNIEnv* e
                                                                        jstring name, jstring info1, jstring price,
                                                                        jstring info2, jstring info3) {
     NxGameIAP* store = NxGameIAP::sharedInstance();
-    NxGameIAPItem* item = store->getProductInfo(jni::toText(env, productId));
+    NxGameIAPItem* item = productOf(env, productId);
     if (item) {
         item->name = jni::toText(env, name);
         item->info1 = jni::toText(env, info1);

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -148,6 +150,13 @@ TEST_F(AnswerTest, Store) {
     EXPECT_EQ(fire("NxGameIAP_ProductInfoResult", "other", "", "", "", "", ""), "product(null)");
     EXPECT_EQ(fire("NxGameIAP_PurchaseProductResult", "other", -4), "purchase(null,-4)");
 
+    // A shop row without a product id is stored under the empty one. A null id is no id, so it is not that row.
+    ASSERT_TRUE(store->addProductInfo({.productId = "", .name = "unlisted"}));
+    EXPECT_EQ(fire("NxGameIAP_PurchaseProductResult", kNull, 1), "purchase(null,1)");
+    EXPECT_EQ(fire("NxGameIAP_ProductInfoResult", kNull, "2", "3", "4", "5", "6"), "product(null)");
+    EXPECT_EQ(store->getProductInfo("")->name, "unlisted");
+    EXPECT_FALSE(store->getProductInfo("")->infoReceived);
+
     EXPECT_EQ(fire("NxGameIAP_RestoreProductResult", R"(["other",{},"gem",[]])", 2), "restored(gem,2)");
     EXPECT_EQ(fire("NxGameIAP_RestoreProductResult", R"(["gem"])", 5), "restored(,3)");
     for (const std::string& json : {std::string(), std::string("[\"gem\""), std::string(R"({"a":"gem"})"),
@@ -194,6 +203,29 @@ TEST_F(AnswerTest, Ads) {
     ads->hideAll();
     EXPECT_EQ(heard.take(), "adShown()");
     EXPECT_THAT(calls("hideAd"), ElementsAre(R"(["banner"])"));
+}
+
+// A delegate readies itself before the host puts an ad up, and hears of a hidden banner only once it is gone.
+TEST_F(AnswerTest, TheAdDelegateHearsOfAShowBeforeTheHostAndOfAHideAfterIt) {
+    struct Witness : AdmobDelegate {
+        void admobStartLoadingAd() override { seen.push_back("loading after " + asked()); }
+        void admobCompleteLoadedAd() override { seen.push_back("shown after " + asked()); }
+
+        std::function<std::string()> asked;
+        std::vector<std::string> seen;
+    } witness;
+    witness.asked = [this] {
+        std::string methods;
+        for (const HostCall& call : calls())
+            methods += (methods.empty() ? "" : ",") + call.method;
+        return "[" + methods + "]";
+    };
+    auto* ads = AdmobManager::sharedManager();
+    ads->setDelegate(&witness);
+    forgetCalls();
+    ads->showAd("banner");
+    ads->hideAd("banner");
+    EXPECT_THAT(witness.seen, ElementsAre("loading after []", "shown after [showAd,hideAd]"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "Classes/widgets/Spinner.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "platform/jni/HostClass.h"
 #include "tests/support/ShippedGameFixture.h"
 
 #include <algorithm>
@@ -47,6 +48,21 @@ TEST_F(Store, ARunningPurchaseHoldsTheScreenUntilItIsGranted) {
     EXPECT_FALSE(spinnerShows());
     pressBack();
     EXPECT_TRUE(Director::shared().isChangingScene());
+}
+
+// A row without a product id is bought under the empty one; an answer that names no product is not its answer.
+TEST_F(Store, AnAnswerWithANullIdGrantsNotTheRowWithoutAnId) {
+    row({"shop", "data", cashItems::kSmallGold})->remove("googlemarket_id");
+    applyGameData();
+    enter();
+    const int gold = m_data.getUserGold();
+    const char* const kNoId = nullptr;
+    store().purchaseIAPItem("");
+    EXPECT_EQ(calls("purchaseItem").size(), 1u);
+    EXPECT_TRUE(jni::HostClass("zz/velbrook/NxGameIAP").call("NxGameIAP_PurchaseProductResult", kNoId, 1));
+    pump();
+    EXPECT_EQ(m_data.getUserGold(), gold);
+    EXPECT_FALSE(spinnerShows());
 }
 
 TEST_F(Store, ARefusalEndsThePurchaseWithoutAWord) {
