@@ -86,7 +86,7 @@ void SearchLayer::removeRewardedQuestList(const std::string& id) {
     std::erase(m_shownQuests, id);
 }
 
-// Midnight may pass while the screen is open, and the next write then ends every quest.
+// Midnight may pass while the screen is open, and the next write then ends every quest whose reward is not waiting.
 void SearchLayer::removeEndedEntries() {
     const auto running = QuestManager::sharedManager()->getProcessingQuests();
     for (const std::string& id : std::vector(m_shownQuests))

@@ -262,7 +262,7 @@ public:
     // ---- Quests: the stored copy of QuestManager's received quests
     void loadReceivedQuest();
     void updateQuestState(engine::Dictionary* receivedQuests);
-    /// Drops all received quests when they are of another day; true when it did.
+    /// Ends the received quests of another day but those whose reward is waiting; true when it did.
     bool endQuestsOfPastDay();
     /// True once for each such reset, whichever call made it.
     bool checkQuestDailyReset();

@@ -36,8 +36,9 @@ void DataManager::loadReceivedQuest() {
 }
 
 void DataManager::updateQuestState(engine::Dictionary* receivedQuests) {
-    if (endQuestsOfPastDay())
-        return;
+    // A new day first ends yesterday's quests, those held included, so what is written is what the day leaves
+    // of them as they stand now.
+    endQuestsOfPastDay();
     const auto stored = readStored();
     tree::setText(stored, kDate, today());
     tree::set(stored, kQuests, receivedQuests);
@@ -49,11 +50,15 @@ bool DataManager::endQuestsOfPastDay() {
     const std::string date = today();
     if (tree::getText(stored, kDate, date) == date)
         return false;
-    stored->remove(kQuests);
+    // The stored ones too, since before the start-up load they are not yet those held.
+    if (engine::Dictionary* quests = tree::getDict(stored, kQuests))
+        QuestManager::keepWaitingRewards(quests);
+    else
+        stored->remove(kQuests);
     tree::setText(stored, kDate, date);
     engine::UserDefaults::shared().setBool(kResetNoticeDefault, true);
     writeStored(stored);
-    QuestManager::sharedManager()->dropReceivedQuests();
+    QuestManager::keepWaitingRewards(QuestManager::sharedManager()->getReceivedQuests());
     return true;
 }
 

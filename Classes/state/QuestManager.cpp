@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-// Any write may find that the day is over and drop every quest, so loops run over copies of the ids.
+// Any write may find that the day is over and end quests, so loops run over copies of the ids.
 
 namespace {
 
@@ -80,6 +80,14 @@ void QuestManager::dropReceivedQuests() {
     m_received = tree::newDict();
 }
 
+void QuestManager::keepWaitingRewards(engine::Dictionary* quests) {
+    for (const std::string& id : tree::keys(quests)) {
+        const engine::Dictionary* record = tree::getDict(quests, id);
+        if (!tree::getBool(record, kComplete) || tree::getBool(record, kRewarded))
+            quests->remove(id);
+    }
+}
+
 std::vector<std::string> QuestManager::questsWithout(const char* flag) const {
     std::vector<std::string> ids = tree::keys(m_received);
     std::erase_if(ids, [&](const std::string& id) { return tree::getBool(recordOf(id), flag); });
@@ -126,6 +134,8 @@ void QuestManager::startQuest(const std::string& id) {
 }
 
 void QuestManager::achieveTarget(const std::string& target) {
+    // A quest still running at midnight has ended, and a step after it cannot complete it.
+    DataManager::sharedManager()->endQuestsOfPastDay();
     for (const std::string& id : questsWithout(kComplete)) {
         engine::Dictionary* record = recordOf(id);
         if (!record || tree::getText(record, "target") != target)

@@ -3,7 +3,8 @@
 #include "Classes/state/DataTree.h"
 
 /// The errands that monsters give during exploration, from the offer to the reward. Every change is stored at once.
-/// A quest is running until it is complete; it then waits for its reward, and a new day ends them all.
+/// A quest is running until it is complete; it then waits for its reward. A new day ends every quest but those
+/// whose reward is waiting, so that no reward earned is lost.
 class QuestManager : public engine::Object {
 public:
     static QuestManager* sharedManager();
@@ -19,6 +20,8 @@ public:
     void loadQuestData(engine::Dictionary* quests);
     /// Forgets the received quests without storing anything.
     void dropReceivedQuests();
+    /// Of these quest records, keeps only the complete ones whose reward is waiting: what a new day leaves.
+    static void keepWaitingRewards(engine::Dictionary* quests);
 
     bool canReceiveQuest() const;
     /// Rolls for an offer; the empty text when there is none.

@@ -1,5 +1,7 @@
 """The egg screen: the catch, the rare egg, daggers, the menu and the unfinished egg."""
 
+import json
+
 from game import TO_HUB, PlayTest
 from walks import ACCEPT_QUEST, TAKE_REWARD, TO_STAGE, force_find
 
@@ -69,6 +71,16 @@ class EggTest(PlayTest):
         self.play(TO_STAGE + "press onSearch\nuntil text A favour to ask\n" + ACCEPT_QUEST + FIND_EGG + taps(5) +
                   "until scene SearchScene\nuntil text 150 GOLD\n" + TAKE_REWARD)
         self.assertEqual(self.record()["gold"], 150)
+
+    def test_a_quest_completed_before_midnight_pays_its_reward_the_next_morning(self):
+        self.game_data["questdata"]["stage1"]["data"]["quest1_1"].update(always_appear=True, reward_gold=150)
+        self.play(TO_STAGE + "press onSearch\nuntil text A favour to ask\n" + ACCEPT_QUEST + FIND_EGG + taps(5) +
+                  "until scene SearchScene\nuntil text 150 GOLD\n", now="20260105233000")
+        self.play(TO_STAGE + "until text quests have been refreshed\nanswer 0\nuntil text 150 GOLD\n" + TAKE_REWARD +
+                  "wait 1\n", now="20260106090000")
+        self.assertEqual((self.record()["gold"], self.uploaded()["gold"]), (150, 150))
+        quests = json.loads(self.read("defaults.json")["quest_info"])["quest"]
+        self.assertTrue(quests["quest1_1"]["received_reward"])
 
     def test_an_emptied_egg_cannot_be_left(self):
         # A throw gives the touches back in the middle of the quake.

@@ -2,6 +2,7 @@
 #include "tests/state/StateFixture.h"
 
 #include <climits>
+#include <utility>
 
 namespace {
 
@@ -147,6 +148,29 @@ TEST_F(Dungeons, OnlyTheFirstClearOfAHardOneIsAnnounced) {
     EXPECT_THAT(sent("sendLog"), SizeIs(4));
     EXPECT_THAT(tree::texts(tree::getArray(data.getUserData(), "cleared_dungeons")),
                 ElementsAre("dungeon1", "dungeon2", "dungeon3"));
+}
+
+TEST_F(Dungeons, EveryClearIsLoggedWithTheDungeonAndThePlayersLevel) {
+    data.setUserLevel(12);
+    data.setSelectedDungeon(2);
+    data.dungeonCleared();
+    data.setUserLevel(3);
+    data.dungeonCleared();
+    data.setSelectedDungeon(1);
+    data.dungeonCleared();
+
+    // Each event as the host received it: its pairs, then its name.
+    Texts events;
+    std::string pairs;
+    for (const HostCall& call : calls()) {
+        if (call.method == "addLogArgs")
+            pairs += call.args;
+        else if (call.method == "sendLog")
+            events.push_back(std::exchange(pairs, {}) + call.args);
+    }
+    EXPECT_THAT(events, ElementsAre(R"(["dungeon_uid","dungeon2"]["user_level","12"]["dungeon_cleared"])",
+                                    R"(["dungeon_uid","dungeon2"]["user_level","3"]["dungeon_cleared"])",
+                                    R"(["dungeon_uid","dungeon1"]["user_level","3"]["dungeon_cleared"])"));
 }
 
 } // namespace

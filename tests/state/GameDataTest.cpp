@@ -3,9 +3,18 @@
 #include "tests/state/SmallGame.h"
 #include "tests/state/StateFixture.h"
 
+#include <sstream>
+
 namespace {
 
 using GameData = StateFixture;
+
+template <class Value>
+std::string shown(Value value) {
+    std::ostringstream text;
+    text << std::boolalpha << value;
+    return text.str();
+}
 
 TEST_F(GameData, TextThatCannotBeConvertedIsNotLoaded) {
     for (const std::string& text :
@@ -119,6 +128,52 @@ TEST_F(GameData, SettingsFallBackWhenAbsentOrMistyped) {
     EXPECT_EQ(data.getMaxChannel(), 9999);
     for (const auto& [grade, color] : {std::pair{3, "1.2.3"}, {6, "255.255.255"}, {7, "4.5.6"}, {0, "4.5.6"}})
         EXPECT_EQ(data.getUserMessageColor(grade), color);
+}
+
+// Without the fixture, so that no game data has been loaded: each test has a process of its own.
+TEST(Settings, AdAndChatValuesHaveDefaultsFromTheStartAndReadTheirKeys) {
+    struct Setting {
+        const char* key;
+        const char* given;
+        std::string (*read)(const DataManager&);
+        std::string absent;
+        std::string present;
+    };
+    const Setting settings[] = {
+        {"interstital_ad_count", "7", [](const DataManager& d) { return shown(d.getInterstitalAdCount()); }, "3",
+         "7"},
+        {"interstital_ad_user_min_level", "8",
+         [](const DataManager& d) { return shown(d.getInterstitalAdUserMinLevel()); }, "3", "8"},
+        {"localpush_enabled", "2", [](const DataManager& d) { return shown(d.isLocalpushEnabled()); }, "true",
+         "true"},
+        {"chat_max_channel", "50", [](const DataManager& d) { return shown(d.getMaxChannel()); }, "9999", "50"},
+        {"chat_max_user_in_channel", "20", [](const DataManager& d) { return shown(d.getMaxUser()); }, "100", "20"},
+        {"chat_count_prohibit_repeat_saying", "4",
+         [](const DataManager& d) { return shown(d.getProhibitRepeatSayingCount()); }, "3", "4"},
+        {"chat_force_display_system_message", "2.5",
+         [](const DataManager& d) { return shown(d.messageFadeTime()); }, "5", "2.5"},
+        {"chat_message_color_system", R"("1.2.3")", [](const DataManager& d) { return d.getSystemMessageColor(); },
+         "255.189.32", "1.2.3"},
+        {"chat_message_color_grade1", R"("7.8.9")", [](const DataManager& d) { return d.getUserMessageColor(1); },
+         "255.255.255", "7.8.9"},
+    };
+    std::string given;
+    for (const Setting& setting : settings)
+        given += (given.empty() ? "" : ", ") + std::string(R"(")") + setting.key + R"(": )" + setting.given;
+    given = R"({"setting": {)" + given + "}}";
+
+    DataManager& data = *DataManager::sharedManager();
+    const auto expectAll = [&](std::string Setting::*expected, const std::string& gameData) {
+        for (const Setting& setting : settings)
+            EXPECT_EQ(setting.read(data), setting.*expected) << setting.key << " with the game data " << gameData;
+    };
+    expectAll(&Setting::absent, "not yet loaded");
+    for (const char* gameData : {"{}", R"({"setting": {}})"}) {
+        ASSERT_TRUE(data.parseGameDataFromJSON(gameData));
+        expectAll(&Setting::absent, gameData);
+    }
+    ASSERT_TRUE(data.parseGameDataFromJSON(given));
+    expectAll(&Setting::present, given);
 }
 
 } // namespace

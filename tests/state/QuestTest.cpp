@@ -61,18 +61,41 @@ TEST_F(Quests, OnlyRunningQuestsExpire) {
     EXPECT_THAT(quests.getProcessingQuests(), ElementsAre("crack", "rare"));
 }
 
-TEST_F(Quests, ANewDayEndsThemAllAndIsReportedOnce) {
-    quests.startQuest("crack");
+TEST_F(Quests, ANewDayEndsAllButTheRewardsWaitingAndIsReportedOnce) {
+    for (const char* id : {"pick", "crack", "rare"})
+        quests.startQuest(id);
     quests.achieveTarget("egg1");
+    quests.gainReward("crack");
+    quests.achieveTarget("clover");
+    quests.achieveTarget("clover");
     EXPECT_FALSE(data.checkQuestDailyReset());
 
     setTime(6, 0);
     restart();
     restart(); // the player left again before exploring
-    EXPECT_FALSE(quests.hasProcessingQuest());
+    EXPECT_THAT(quests.getProcessingQuests(), ElementsAre("pick"));
+    EXPECT_THAT(tree::keys(tree::getDict(parsed(engine::UserDefaults::shared().getString("quest_info")), "quest")),
+                ElementsAre("pick"));
     EXPECT_FALSE(quests.removeExpiredQuest());
     EXPECT_TRUE(data.checkQuestDailyReset());
     EXPECT_FALSE(data.checkQuestDailyReset());
+
+    quests.gainReward("pick");
+    restart();
+    EXPECT_EQ(data.getUserGold(), 50);
+    EXPECT_THAT(quests.getRewardableQuests(), IsEmpty());
+    willRoll({24, 0});
+    EXPECT_EQ(quests.getRandomQuestID("stage1"), "crack") << "a quest rewarded yesterday may be offered again";
+}
+
+TEST_F(Quests, ANewDayJudgesStoredQuestsByTodaysGameData) {
+    engine::UserDefaults::shared().setString("quest_info", R"({"date": "20250304", "quest": {
+        "pick": {"achieved": 2, "required": 5, "complete": false},
+        "rare": {"achieved": 1, "required": 1, "complete": true}}})");
+    restart();
+    restart();
+    EXPECT_THAT(quests.getProcessingQuests(), ElementsAre("pick"));
+    EXPECT_THAT(quests.getRewardableQuests(), ElementsAre("pick"));
 }
 
 TEST_F(Quests, MidnightDuringPlayEndsYesterdaysButNotOneJustAccepted) {
