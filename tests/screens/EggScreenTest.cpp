@@ -3,6 +3,7 @@
 #include "Classes/egg/GameScene.h"
 #include "Classes/state/DataManager.h"
 #include "Classes/state/JsonConverter.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -146,6 +147,21 @@ TEST_F(EggScreen, LevelsTwoAndTenAreSavedAndLeaveTheirHints) {
         const auto saved = JsonConverter::sharedConverter()->dictionaryFrom(dataDir().read("properties/userdata"));
         EXPECT_EQ(tree::getInt(saved, "level"), level);
     }
+}
+
+TEST_F(EggScreen, ALevelWithoutACostIsNeverCompleted) {
+    tree::dictAt(tree::getArray(row({}), "level"), 0)->remove("exp_next");
+    int fanfares = 0;
+    audio::setObserver([&](const std::string& operation, const std::string& file) {
+        fanfares += operation == "playEffect" && file.ends_with("effect_levelup.mp3");
+    });
+    enter();
+    tap(kOnEgg);
+    tap(kOnEgg);
+    audio::setObserver({});
+    EXPECT_EQ(fanfares, 0);
+    EXPECT_EQ(m_data.getUserLevel(), 1);
+    EXPECT_EQ(dealt(), 20);
 }
 
 TEST_F(EggScreen, DaggersThrowFiveVolleysAndHoldTheTapsMeanwhile) {
