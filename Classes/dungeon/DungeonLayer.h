@@ -105,6 +105,8 @@ private:
     /// Those that have not cast yet.
     battleOrder::Lineup m_casters;
     hits::Fingers m_fingers;
-    FeverGauge m_fever{0.3f};
+    /// Frame times summed in single precision overshoot a little; a battle forgives that, so that 18 frames of
+    /// 1/60 s still count as 0.3 s.
+    FeverGauge m_fever{0.3f, 1e-4};
     SkillCutIn m_teamSkill{SkillCutIn::Side::Team}, m_enemySkill{SkillCutIn::Side::Enemy};
 };

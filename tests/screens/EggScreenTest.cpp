@@ -135,6 +135,17 @@ TEST_F(EggScreen, FastTapsBringAFeverThatPaysAGoldAHit) {
     EXPECT_EQ(m_data.getUserGold(), gold + 5);
 }
 
+TEST_F(EggScreen, ATapUpTo17FramesAfterTheLastEarnsTheFastTapBonus) {
+    setFever(100, 40, 20); // two taps fill the gauge only with the bonus
+    for (const auto& [frames, fever] : {std::pair{17, true}, {18, false}}) {
+        enter();
+        fingers(Phase::Began, {0}, kOnEgg);
+        step(frames);
+        fingers(Phase::Began, {1}, kOnEgg);
+        EXPECT_EQ(inFever(), fever) << frames << " frames";
+    }
+}
+
 TEST_F(EggScreen, LevelsTwoAndTenAreSavedAndLeaveTheirHints) {
     enter();
     for (const auto& [level, hint] : {std::pair{2, "go_buy_paper"}, {10, "go_review"}}) {
