@@ -73,6 +73,35 @@ TEST_F(Battle, CastersTakeWholeTapsInTurnAndCastOnce) {
     EXPECT_EQ(heard("casting_user"), 2);
 }
 
+TEST_F(Battle, TheWeaponsKindChoosesItsHitSoundWhichASkillMuffles) {
+    giveSkill(100);
+    const auto hitSounds = [this] { // plain and muffled, of a mace, a sword and a bow
+        std::vector<int> counts;
+        for (const std::string weapon : {"mace", "sword", "bow"})
+            for (const char* end : {".mp3", "_low.mp3"})
+                counts.push_back(heard("effect_" + weapon + end));
+        return counts;
+    };
+    const std::pair<const char*, std::vector<int>> cases[] = {{"mace", {1, 1, 0, 0, 0, 0}},
+                                                              {"sword", {0, 0, 1, 1, 0, 0}},
+                                                              {"bow", {0, 0, 0, 0, 1, 1}},
+                                                              {"special", {0, 0, 0, 0, 0, 0}},
+                                                              {"Sword", {0, 0, 0, 0, 0, 0}}};
+    for (const auto& [kind, heardNow] : cases) {
+        tree::setText(row({"item", "data", "i1"}), "category", kind);
+        applyGameData();
+        const std::vector<int> before = hitSounds();
+        fight();
+        tap(kOnEnemy); // the monster casts
+        tap(kOnEnemy); // a hit while the skill runs
+        wait(2.2f);
+        tap(kOnEnemy);
+        std::vector<int> counts = hitSounds();
+        std::ranges::transform(counts, before, counts.begin(), std::minus{});
+        EXPECT_EQ(counts, heardNow) << kind;
+    }
+}
+
 TEST_F(Battle, DefenceTakesOffAtMostHalfOfABlow) {
     const struct {
         int attack, defence;
