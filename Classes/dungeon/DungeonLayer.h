@@ -101,6 +101,8 @@ private:
     engine::Ref<DungeonMonster> m_enemy;
     int m_enemyMaxHp = 0, m_damageDealt = 0, m_userHp = 0;
     bool m_isBoss = false, m_over = false, m_acceptsTaps = false, m_shaking = false, m_skillRunning = false;
+    /// Kept apart from the hit points: an enemy that has none from the start is still standing.
+    bool m_enemyFallen = false;
     battleOrder::Lineup m_team;
     /// Those that have not cast yet.
     battleOrder::Lineup m_casters;

@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "tests/screens/DungeonFixture.h"
 
+#include <optional>
+
 namespace {
 
 class Battle : public DungeonFixture {
@@ -189,6 +191,29 @@ TEST_F(Battle, TheKillingTapStartsNoFever) {
     tapsToFeverOrKill();
     EXPECT_TRUE(shows("HP 0"));
     EXPECT_FALSE(layer()->child(FeverGauge::kAnimationTag));
+}
+
+TEST_F(Battle, AnEnemyWithoutHitPointsFallsAtTheFirstBlowAndPaysAsUsual) {
+    set("dungeonmonster", "enemy1", {{"attack", 0}});
+    m_data.rechargeItem(DataManager::kDaggerItemId, 1);
+    const int gold = m_data.getUserGold(), reward = m_data.getDungeonMonsterInfo("enemy1")->getRewardGold();
+    const struct {
+        std::optional<int> hp;
+        bool dagger;
+    } cases[] = {{0, false}, {-5, true}, {std::nullopt, false}};
+    for (const auto& [hp, dagger] : cases) {
+        if (hp)
+            set("dungeonmonster", "enemy1", {{"hp", *hp}});
+        else
+            row({"dungeonmonster", "data", "enemy1"})->remove("hp");
+        applyGameData();
+        fight();
+        dagger ? press("onDagger") : tap(kOnEnemy);
+        EXPECT_TRUE(shows("HP 0")) << hp.value_or(-1);
+        wait(5);
+        EXPECT_EQ(m_data.getDungeonPhase(), 1) << hp.value_or(-1);
+    }
+    EXPECT_EQ(m_data.getUserGold(), gold + 3 * reward);
 }
 
 TEST_F(Battle, AnUnknownEnemyIsReportedAndLeadsBackToTheHub) {
