@@ -1,9 +1,11 @@
 // What a script cannot do or see: several fingers, dictated rolls, the screen's own nodes and its use of files.
+#include "Classes/app/AppShell.h"
 #include "Classes/egg/GameLayer.h"
 #include "Classes/egg/GameScene.h"
 #include "Classes/state/DataManager.h"
 #include "Classes/state/JsonConverter.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -187,6 +189,29 @@ TEST_F(EggScreen, DaggersThrowFiveVolleysAndHoldTheTapsMeanwhile) {
     tap(kOnEgg);
     EXPECT_EQ(dealt(), 260);
     EXPECT_EQ(m_data.getItemRemainingCount(DataManager::kDaggerItemId), 4);
+}
+
+TEST_F(EggScreen, DaggersRefilledOnTheReturnFromTheBackgroundShowAtOnce) {
+    tree::setInt(row({"setting"}), "refill_count_ninjastar", 7);
+    enter();
+    // The first refill falls due on the next evening.
+    m_data.checkItemRecharged();
+    // Before any tap, the dagger count is the one label straight on the layer.
+    const auto countShown = [this] {
+        std::string shown;
+        for (Node* child : m_layer->children())
+            if (auto* label = dynamic_cast<BitmapLabel*>(child))
+                shown += label->text();
+        return shown;
+    };
+    ASSERT_EQ(countShown(), "5");
+    AppShell app;
+    app.onEnterBackground();
+    clock::advance(2 * 24 * 3600);
+    app.onEnterForeground();
+    step();
+    EXPECT_EQ(m_data.getItemRemainingCount(DataManager::kDaggerItemId), 7);
+    EXPECT_EQ(countShown(), "7");
 }
 
 TEST_F(EggScreen, ARareEggNeedsARollBelowItsChance) {
