@@ -73,7 +73,7 @@ void DungeonLayer::onEnterStage() {
         timers().once({}, kOpeningSeconds, [] { screens::go(screens::mapScene); });
         return;
     }
-    m_enemyMaxHp = data.getEnemyHp(enemyId);
+    m_enemyMaxHp = std::max(data.getEnemyHp(enemyId), 0); // below 0 it would show so, and no blow reaches 0
     m_userHp = data.getUserHp();
     m_isBoss = data.isBoss(enemyId);
     m_team = battleOrder::team();

@@ -101,10 +101,14 @@ private:
     engine::Ref<DungeonMonster> m_enemy;
     int m_enemyMaxHp = 0, m_damageDealt = 0, m_userHp = 0;
     bool m_isBoss = false, m_over = false, m_acceptsTaps = false, m_shaking = false, m_skillRunning = false;
+    /// Kept apart from the hit points: an enemy that has none from the start is still standing.
+    bool m_enemyFallen = false;
     battleOrder::Lineup m_team;
     /// Those that have not cast yet.
     battleOrder::Lineup m_casters;
     hits::Fingers m_fingers;
-    FeverGauge m_fever{0.3f};
+    /// Frame times summed in single precision overshoot a little; a battle forgives that, so that 18 frames of
+    /// 1/60 s still count as 0.3 s.
+    FeverGauge m_fever{0.3f, 1e-4};
     SkillCutIn m_teamSkill{SkillCutIn::Side::Team}, m_enemySkill{SkillCutIn::Side::Enemy};
 };

@@ -25,7 +25,7 @@ const Item* equippedWeapon() {
 } // namespace
 
 void DungeonLayer::touchesBegan(const engine::Touches& touches) {
-    if (m_over || !m_acceptsTaps || enemyHp() <= 0 || tryTeamSkill())
+    if (m_over || !m_acceptsTaps || m_enemyFallen || tryTeamSkill())
         return;
     const Item* weapon = equippedWeapon();
     int damage = saturate::add(gameState().getUserAtk(), weapon ? weapon->getAttackDamage() : 0);
@@ -66,10 +66,13 @@ void DungeonLayer::beginSkill() {
 }
 
 void DungeonLayer::damageToEnemy(int damage) {
-    if (enemyHp() <= 0)
+    if (m_enemyFallen)
         return;
     m_damageDealt += std::clamp(damage, 0, enemyHp());
+    // One that the game data gives no hit points falls at the first blow, however weak: nothing else could end
+    // the battle, and the back key does not leave it.
     if (enemyHp() == 0) {
+        m_enemyFallen = true;
         stopEnemy();
         endFeverMode();
         nodes::show(child(kFeverFrameTag), false);

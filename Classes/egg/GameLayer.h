@@ -143,6 +143,7 @@ private:
     std::vector<engine::Ref<engine::Sprite>> m_digits;
     /// Stays null when the draw gives no known monster.
     engine::Ref<Monster> m_monster;
+    /// Strict: 18 frames of 1/60 s, summed in single precision, are just past it.
     FeverGauge m_fever{0.3};
     hits::Fingers m_fingers;
     engine::Vec2 m_eggHome;

@@ -2,6 +2,7 @@
 #include "Classes/state/GameState.h"
 #include "Classes/state/QuestManager.h"
 #include "Classes/state/Rolls.h"
+#include "Classes/state/Saturate.h"
 #include "Classes/widgets/StatusBar.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/UserDefaults.h"
@@ -69,7 +70,7 @@ void GameLayer::damageToEgg(int damage) {
 }
 
 void GameLayer::gainExp(int amount) {
-    const bool levelUp = int64_t{gameState().getUserExp()} + amount >= gameState().getMaxExpForCurrentLevel();
+    const bool levelUp = gameState().completesLevel(saturate::add(gameState().getUserExp(), amount));
     gameState().gainExp(amount);
     if (m_statusBar) {
         m_statusBar->updateExpBar();

@@ -193,6 +193,8 @@ public:
     std::pair<int, int> getLevelAndExpByTotalExp(int total) const;
     /// Raises the level by one at most.
     void gainExp(int amount);
+    /// Whether so much experience within the present level completes it, as `gainExp` judges.
+    bool completesLevel(int exp) const;
     void userLevelup();
     int getUserGrade() const;
     void gainGold(int amount);

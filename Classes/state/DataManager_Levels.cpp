@@ -48,10 +48,14 @@ std::pair<int, int> DataManager::getLevelAndExpByTotalExp(int total) const {
 
 void DataManager::gainExp(int amount) {
     tree::addToInt(getUserData(), kExp, amount);
+    if (completesLevel(getUserExp()))
+        userLevelup();
+}
+
+bool DataManager::completesLevel(int exp) const {
     // Were a missing cost taken as 0, faulty game data would raise the level at every hit, for good.
     const engine::Object* cost = tree::get(levelRow(getUserLevel()), "exp_next");
-    if (tree::isNumber(cost) && getUserExp() >= tree::toInt(cost))
-        userLevelup();
+    return tree::isNumber(cost) && exp >= tree::toInt(cost);
 }
 
 void DataManager::userLevelup() {

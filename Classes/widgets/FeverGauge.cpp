@@ -10,8 +10,6 @@ namespace {
 
 constexpr int kTitleZ = 10;
 constexpr const char* kOutTimeline = "out";
-/// Frame times summed in single precision overshoot a little, and 18 frames of 1/60 s are still 0.3 s.
-constexpr double kRoundingSeconds = 1e-4;
 
 } // namespace
 
@@ -26,7 +24,7 @@ bool FeverGauge::charge() {
     if (m_on)
         return false;
     m_gauge = std::min(m_gauge + gameState().getFeverIncresePerTap(), m_maximum);
-    if (sinceLastTap > 0 && sinceLastTap <= m_fastTapSeconds + kRoundingSeconds)
+    if (sinceLastTap > 0 && sinceLastTap <= m_fastTapSeconds + m_slackSeconds)
         m_gauge = std::min(m_gauge + gameState().getFeverIncresePerFastTap(), m_maximum);
     show(m_gauge, m_maximum);
     sinceLastTap = 0;

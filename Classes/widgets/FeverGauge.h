@@ -10,8 +10,9 @@ class FeverGauge : public engine::TimelineDelegate {
 public:
     enum Tag { kBackdropTag = 1003, kAnimationTag = 1004, kTitleTag = 1006 };
 
-    /// A tap at most `fastTapSeconds` after the one before earns a bonus.
-    explicit FeverGauge(double fastTapSeconds) : m_fastTapSeconds(fastTapSeconds) {}
+    /// A tap at most `fastTapSeconds` after the one before, and `slackSeconds` more, earns a bonus.
+    explicit FeverGauge(double fastTapSeconds, double slackSeconds = 0)
+        : m_fastTapSeconds(fastTapSeconds), m_slackSeconds(slackSeconds) {}
 
     /// Reads the maximum and empties the bar, which may be null. Banners and coins go on `layer`, the owner.
     void attach(engine::Node* layer, Bar* bar);
@@ -40,7 +41,7 @@ private:
     engine::Node* m_layer = nullptr;
     engine::Ref<Bar> m_bar;
     GoldEffectManager m_coins;
-    double m_fastTapSeconds;
+    double m_fastTapSeconds, m_slackSeconds;
     float m_gauge = 0, m_maximum = 0, m_timeLeft = 0;
     bool m_on = false;
 };

@@ -1,4 +1,5 @@
 #include "engine/layout/Layout.h"
+#include "engine/render/Particles.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "tests/support/EngineFixture.h"
@@ -151,6 +152,35 @@ TEST_F(Layouts, BuildsTheRestAroundABadValue) {
         Node* root = buildLayout(std::string(R"({"tag": 5, )") + fault + "}");
         EXPECT_TRUE(root && root->tag() == 5 && !m_log.empty()) << fault;
     }
+}
+
+TEST_F(Layouts, ParticlesThatStartFromVisibleStartOverWhenShownAgain) {
+    constexpr const char* kPuff = R"("particles": {"image": "lytResources/p.png", "burst": 3, "life": [0.5, 0.5]})";
+    Node* root = buildLayout(std::string(R"({"children": [{)") + kPuff + R"(}, {)" + kPuff +
+                             R"(, "startFromVisible": true}]})");
+    ASSERT_TRUE(root);
+    m_scene->add(root);
+    const auto live = [root] {
+        std::vector<size_t> counts;
+        for (Node* child : root->children())
+            counts.push_back(dynamic_cast<Particles&>(*child).count());
+        return counts;
+    };
+    const auto showAll = [root](bool shown) {
+        for (Node* child : root->children())
+            child->setVisible(shown);
+    };
+    step();
+    EXPECT_EQ(live(), (std::vector<size_t>{3, 3})) << "both start at once";
+    wait(1);
+    showAll(true);
+    step();
+    EXPECT_EQ(live(), (std::vector<size_t>{0, 0})) << "shown while shown";
+    showAll(false);
+    step();
+    showAll(true);
+    step();
+    EXPECT_EQ(live(), (std::vector<size_t>{0, 3}));
 }
 
 TEST_F(Layouts, ParsesOnceAndFreesWhatItBuilt) {

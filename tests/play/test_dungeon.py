@@ -78,6 +78,10 @@ class DungeonTest(PlayTest):
         """)
         self.assertEqual(self.logged("dungeon_failed"), 1)
 
+    def test_an_enemy_without_hit_points_falls_to_the_first_blow(self):
+        self.enemies["enemy1"].update(hp=0, attack=0)
+        self.play(TO_DUNGEON + NEXT_BATTLE + TAP + "until text +80\n until scene SearchScene")
+
     def test_skills_potions_and_bought_daggers(self):
         self.enemies["enemy1"].update(hp=130, attack=10, skill_prob=100, skill_damage=200)
         price = self.game_data["item"]["data"]["i18"]["gold"]

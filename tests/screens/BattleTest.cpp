@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "tests/screens/DungeonFixture.h"
 
+#include <optional>
+
 namespace {
 
 class Battle : public DungeonFixture {
@@ -71,6 +73,35 @@ TEST_F(Battle, CastersTakeWholeTapsInTurnAndCastOnce) {
     tap(kOnEnemy);
     EXPECT_TRUE(shows("HP 920"));
     EXPECT_EQ(heard("casting_user"), 2);
+}
+
+TEST_F(Battle, TheWeaponsKindChoosesItsHitSoundWhichASkillMuffles) {
+    giveSkill(100);
+    const auto hitSounds = [this] { // plain and muffled, of a mace, a sword and a bow
+        std::vector<int> counts;
+        for (const std::string weapon : {"mace", "sword", "bow"})
+            for (const char* end : {".mp3", "_low.mp3"})
+                counts.push_back(heard("effect_" + weapon + end));
+        return counts;
+    };
+    const std::pair<const char*, std::vector<int>> cases[] = {{"mace", {1, 1, 0, 0, 0, 0}},
+                                                              {"sword", {0, 0, 1, 1, 0, 0}},
+                                                              {"bow", {0, 0, 0, 0, 1, 1}},
+                                                              {"special", {0, 0, 0, 0, 0, 0}},
+                                                              {"Sword", {0, 0, 0, 0, 0, 0}}};
+    for (const auto& [kind, heardNow] : cases) {
+        tree::setText(row({"item", "data", "i1"}), "category", kind);
+        applyGameData();
+        const std::vector<int> before = hitSounds();
+        fight();
+        tap(kOnEnemy); // the monster casts
+        tap(kOnEnemy); // a hit while the skill runs
+        wait(2.2f);
+        tap(kOnEnemy);
+        std::vector<int> counts = hitSounds();
+        std::ranges::transform(counts, before, counts.begin(), std::minus{});
+        EXPECT_EQ(counts, heardNow) << kind;
+    }
 }
 
 TEST_F(Battle, DefenceTakesOffAtMostHalfOfABlow) {
@@ -160,6 +191,29 @@ TEST_F(Battle, TheKillingTapStartsNoFever) {
     tapsToFeverOrKill();
     EXPECT_TRUE(shows("HP 0"));
     EXPECT_FALSE(layer()->child(FeverGauge::kAnimationTag));
+}
+
+TEST_F(Battle, AnEnemyWithoutHitPointsFallsAtTheFirstBlowAndPaysAsUsual) {
+    set("dungeonmonster", "enemy1", {{"attack", 0}});
+    m_data.rechargeItem(DataManager::kDaggerItemId, 1);
+    const int gold = m_data.getUserGold(), reward = m_data.getDungeonMonsterInfo("enemy1")->getRewardGold();
+    const struct {
+        std::optional<int> hp;
+        bool dagger;
+    } cases[] = {{0, false}, {-5, true}, {std::nullopt, false}};
+    for (const auto& [hp, dagger] : cases) {
+        if (hp)
+            set("dungeonmonster", "enemy1", {{"hp", *hp}});
+        else
+            row({"dungeonmonster", "data", "enemy1"})->remove("hp");
+        applyGameData();
+        fight();
+        dagger ? press("onDagger") : tap(kOnEnemy);
+        EXPECT_TRUE(shows("HP 0")) << hp.value_or(-1);
+        wait(5);
+        EXPECT_EQ(m_data.getDungeonPhase(), 1) << hp.value_or(-1);
+    }
+    EXPECT_EQ(m_data.getUserGold(), gold + 3 * reward);
 }
 
 TEST_F(Battle, AnUnknownEnemyIsReportedAndLeadsBackToTheHub) {

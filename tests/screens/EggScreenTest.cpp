@@ -1,8 +1,11 @@
 // What a script cannot do or see: several fingers, dictated rolls, the screen's own nodes and its use of files.
+#include "Classes/app/AppShell.h"
 #include "Classes/egg/GameLayer.h"
 #include "Classes/egg/GameScene.h"
 #include "Classes/state/DataManager.h"
 #include "Classes/state/JsonConverter.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -134,6 +137,17 @@ TEST_F(EggScreen, FastTapsBringAFeverThatPaysAGoldAHit) {
     EXPECT_EQ(m_data.getUserGold(), gold + 5);
 }
 
+TEST_F(EggScreen, ATapUpTo17FramesAfterTheLastEarnsTheFastTapBonus) {
+    setFever(100, 40, 20); // two taps fill the gauge only with the bonus
+    for (const auto& [frames, fever] : {std::pair{17, true}, {18, false}}) {
+        enter();
+        fingers(Phase::Began, {0}, kOnEgg);
+        step(frames);
+        fingers(Phase::Began, {1}, kOnEgg);
+        EXPECT_EQ(inFever(), fever) << frames << " frames";
+    }
+}
+
 TEST_F(EggScreen, LevelsTwoAndTenAreSavedAndLeaveTheirHints) {
     enter();
     for (const auto& [level, hint] : {std::pair{2, "go_buy_paper"}, {10, "go_review"}}) {
@@ -148,6 +162,21 @@ TEST_F(EggScreen, LevelsTwoAndTenAreSavedAndLeaveTheirHints) {
     }
 }
 
+TEST_F(EggScreen, ALevelWithoutACostIsNeverCompleted) {
+    tree::dictAt(tree::getArray(row({}), "level"), 0)->remove("exp_next");
+    int fanfares = 0;
+    audio::setObserver([&](const std::string& operation, const std::string& file) {
+        fanfares += operation == "playEffect" && file.ends_with("effect_levelup.mp3");
+    });
+    enter();
+    tap(kOnEgg);
+    tap(kOnEgg);
+    audio::setObserver({});
+    EXPECT_EQ(fanfares, 0);
+    EXPECT_EQ(m_data.getUserLevel(), 1);
+    EXPECT_EQ(dealt(), 20);
+}
+
 TEST_F(EggScreen, DaggersThrowFiveVolleysAndHoldTheTapsMeanwhile) {
     enter();
     m_layer->onDagger();
@@ -160,6 +189,29 @@ TEST_F(EggScreen, DaggersThrowFiveVolleysAndHoldTheTapsMeanwhile) {
     tap(kOnEgg);
     EXPECT_EQ(dealt(), 260);
     EXPECT_EQ(m_data.getItemRemainingCount(DataManager::kDaggerItemId), 4);
+}
+
+TEST_F(EggScreen, DaggersRefilledOnTheReturnFromTheBackgroundShowAtOnce) {
+    tree::setInt(row({"setting"}), "refill_count_ninjastar", 7);
+    enter();
+    // The first refill falls due on the next evening.
+    m_data.checkItemRecharged();
+    // Before any tap, the dagger count is the one label straight on the layer.
+    const auto countShown = [this] {
+        std::string shown;
+        for (Node* child : m_layer->children())
+            if (auto* label = dynamic_cast<BitmapLabel*>(child))
+                shown += label->text();
+        return shown;
+    };
+    ASSERT_EQ(countShown(), "5");
+    AppShell app;
+    app.onEnterBackground();
+    clock::advance(2 * 24 * 3600);
+    app.onEnterForeground();
+    step();
+    EXPECT_EQ(m_data.getItemRemainingCount(DataManager::kDaggerItemId), 7);
+    EXPECT_EQ(countShown(), "7");
 }
 
 TEST_F(EggScreen, ARareEggNeedsARollBelowItsChance) {
