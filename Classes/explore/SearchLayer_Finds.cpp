@@ -115,7 +115,7 @@ void SearchLayer::findFood() {
 void SearchLayer::findExpAndGold() {
     DataManager* data = DataManager::sharedManager();
     const int exp = data->getAmountOfExpFromSearch(), gold = data->getAmountOfGoldFromSearch();
-    const bool levelUp = saturate::add(data->getUserExp(), exp) >= data->getMaxExpForCurrentLevel();
+    const bool levelUp = data->completesLevel(saturate::add(data->getUserExp(), exp));
     data->gainExp(exp);
     data->gainGold(gold);
     data->saveUserData(levelUp);

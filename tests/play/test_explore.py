@@ -46,6 +46,13 @@ class Explore(PlayTest):
         self.play(TO_STAGE + "press onSearch\nuntil text FOOD + 30")
         self.assertEqual(self.saved("food", "gold"), [30, 80])
 
+    def test_a_level_without_a_cost_is_never_completed_by_a_find(self):
+        del self.game_data["level"][0]["exp_next"]
+        self.play(TO_STAGE + WALK + "until text GOLD + 40\nwait 1.5\n" + LEAVE)
+        self.assertEqual(self.saved("exp", "gold", "level"), [5, 40, 1])
+        # Only a level-up uploads a find, so no copy of the record with its gold goes to the service.
+        self.assertNotIn(40, [json.loads(args[1])["gold"] for args in self.host_calls("playerSetMetaByKey")])
+
     def test_an_egg_leads_to_the_egg_screen(self):
         force_find(self.game_data, "egg")
         self.play(TO_STAGE + "press onSearch\nuntil text You found an egg!\nback\nuntil scene GameScene")
