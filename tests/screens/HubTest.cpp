@@ -69,6 +69,37 @@ TEST_F(Hub, TheCardBacksSpeakTheDevicesLanguage) {
     KeloUtil::setCurrentLanguageCode("");
 }
 
+TEST_F(Hub, TheTakenCardTurnsIntoTheMonsterThatIsGranted) {
+    m_data.setUserExp(1);
+    // The last entry always wins. Each entry draws its monster from a pair of its own when the cards are dealt.
+    m_data.setPushEventArray(JsonConverter::sharedConverter()->arrayFrom(R"([{"id": 1, "desc": {"type": "monster",
+        "list": [{"prob": 0, "monster_ids": ["m1", "m2"]}, {"prob": 0, "monster_ids": ["m3", "m4"]},
+                 {"prob": 0, "monster_ids": ["m5", "m6"]}, {"prob": 100, "monster_ids": ["m7", "m8"]}]}}])"));
+    enterHub();
+    RewardLayer* layer = first<RewardLayer>();
+    ASSERT_TRUE(layer);
+    const std::vector<RewardCard*> cards = all<RewardCard>();
+    ASSERT_EQ(cards.size(), 4u);
+    const auto nameOn = [](RewardCard* card) {
+        std::vector<TextNode*> labels;
+        KeloUtil::findAllChildsByClass(card, labels, KeloUtil::kAnyDepth, false);
+        return labels.size() == 1 ? labels[0]->text() : "one label expected";
+    };
+    std::vector<std::string> dealt;
+    for (RewardCard* card : cards)
+        dealt.push_back(nameOn(card));
+
+    layer->drawCard(1);
+    EXPECT_EQ(nameOn(cards[1]), dealt[3]);
+    EXPECT_EQ(nameOn(cards[3]), dealt[1]) << "the entry that was under the taken card takes the winner's place";
+    EXPECT_EQ(nameOn(cards[0]), dealt[0]);
+    std::vector<std::string> granted;
+    for (const char* uid : {"m7", "m8"})
+        if (m_data.didCollectMonster(uid))
+            granted.push_back(m_data.getMonsterInfo(uid)->getName());
+    EXPECT_EQ(granted, std::vector{dealt[3]});
+}
+
 TEST_F(Hub, AMovingMapTakesNoPresses) {
     MapLayer* hub = enterHub();
     Map* map = nodes::find<Map>(hub, 993);
