@@ -1,9 +1,12 @@
+#include "Classes/app/AppShell.h"
 #include "Classes/app/Screens.h"
 #include "Classes/hub/MapLayer.h"
 #include "Classes/hub/RewardLayer.h"
 #include "Classes/hub/StageListCell.h"
 #include "Classes/state/DataManager.h"
 #include "Classes/state/JsonConverter.h"
+#include "Classes/widgets/StatusBar.h"
+#include "engine/core/UserDefaults.h"
 #include "engine/render/FrameCache.h"
 #include "platform/Nodes.h"
 #include "tests/support/ShippedGameFixture.h"
@@ -29,6 +32,15 @@ protected:
         screens::go(screens::mapScene, screens::Transition::None);
         step(2);
         return MapLayer::sharedLayer();
+    }
+
+    /// The first node of that class below `node` that passes the test, or null.
+    template <class T, class Test>
+    static T* below(Node& node, Test test) {
+        std::vector<T*> found;
+        KeloUtil::findAllChildsByClass(&node, found, KeloUtil::kAnyDepth, false);
+        const auto passed = std::ranges::find_if(found, [&](const T* each) { return test(*each); });
+        return passed == found.end() ? nullptr : *passed;
     }
 
     static bool shows(Node* node, const std::string& frameName) {
@@ -130,6 +142,36 @@ TEST_F(Hub, UserDetailsWithoutATokenRegisterNothingAndEndTheWait) {
     findButtons(*hub, "onGameCenter").at(0)->activate();
     EXPECT_TRUE(calls("playerRegisterToFacebook").empty());
     EXPECT_EQ(calls("showGameCenter").size(), 1u);
+}
+
+TEST_F(Hub, TheBadgeCountsTheInvitationsLeftWhenOneIsConfirmedOnReturn) {
+    for (int egg = 0; egg < 3; ++egg)
+        m_data.increseBreakEggCountForAchievement(); // an achievement's reward waits, so the badge shows
+    MapLayer* hub = enterHub();
+    Sprite* picture = below<Sprite>(
+        *hub, [](const Sprite& sprite) { return sprite.frame() == FrameCache::shared().frame("map_badge.png"); });
+    ASSERT_TRUE(picture);
+    TextNode* number = below<TextNode>(*picture->getParent(), [](const TextNode&) { return true; });
+    ASSERT_TRUE(number);
+    ASSERT_TRUE(picture->isShown());
+    ASSERT_EQ(number->text(), "1");
+
+    AppShell app;
+    const int maximum = m_data.getNumberOfInviteMaximum();
+    for (const auto& [sentBefore, shown] : {std::pair{0, true}, {maximum - 1, false}}) {
+        tree::setInt(m_data.getUserData(), "invite_count", sentBefore);
+        UserDefaults::shared().setBool("send_invitation", true);
+        app.onEnterBackground();
+        app.onEnterForeground();
+        step();
+        EXPECT_EQ(number->text(), std::to_string(maximum - sentBefore - 1));
+        EXPECT_EQ(picture->isShown(), shown) << sentBefore;
+        EXPECT_EQ(number->isShown(), shown) << sentBefore;
+        const std::string gold = std::to_string(m_data.getUserGold());
+        EXPECT_TRUE(below<TextNode>(*first<StatusBar>(), [&](const TextNode& label) {
+            return label.text() == gold;
+        })) << "the status bar shows the gold that the invitation earned";
+    }
 }
 
 TEST_F(Hub, TheBareSharedLayerGivesWayToARealHub) {
