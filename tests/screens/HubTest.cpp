@@ -175,10 +175,19 @@ TEST_F(Hub, TheBadgeCountsTheInvitationsLeftWhenOneIsConfirmedOnReturn) {
 }
 
 TEST_F(Hub, TheBareSharedLayerGivesWayToARealHub) {
+    enterHub();
+    const Ref<MapLayer> departed = first<MapLayer>();
+    screens::go(screens::storeScene, screens::Transition::None);
+    step(2);
     MapLayer* bare = MapLayer::sharedLayer();
-    bare->updateInviteCount();
+    EXPECT_NE(bare, departed.get()) << "a hub that has left is not the hub any more";
     EXPECT_FALSE(bare->isOnStage());
-    EXPECT_TRUE(enterHub()->isOnStage());
+    bare->updateInviteCount(); // as an invitation confirmed over another screen does
+
+    enterHub();
+    ASSERT_TRUE(first<MapLayer>());
+    EXPECT_NE(first<MapLayer>(), departed.get());
+    EXPECT_EQ(MapLayer::sharedLayer(), first<MapLayer>());
 }
 
 TEST_F(Hub, AStageRowReplacesItsMonstersAndFadesTheUncollected) {
