@@ -1,6 +1,5 @@
 #include "Classes/collection/CollectionLayer.h"
 
-#include "Classes/app/Screens.h"
 #include "Classes/collection/CollectionGrid.h"
 #include "Classes/collection/EvolutionView.h"
 #include "Classes/collection/MonsterDetailView.h"
@@ -171,17 +170,12 @@ void CollectionLayer::onEvolutionComplete(const std::string& uid, bool /*firstCo
 }
 
 void CollectionLayer::onBackBtnClicked() {
-    if (isPurchasing() || closePurchaseDialog() || kDungeonMenu.close(this))
+    if (closePurchaseDialog(kGoldDialog) || kDungeonMenu.close(this) || closePurchaseDialog(kElementalDialog))
         return;
     if (!m_detailView)
         onBack();
     else if (!m_detailView->backBtnClicked())
         onDetailViewClose();
-}
-
-void CollectionLayer::onBack() {
-    if (!isPurchasing())
-        screens::go(screens::mapScene);
 }
 
 void CollectionLayer::onShop() {

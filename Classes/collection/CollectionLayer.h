@@ -53,7 +53,6 @@ private:
     void addAlbum();
     void removeDetailView();
     void onMonsterBtn(engine::Node* item);
-    void onBack();
     void onShop();
     void onDungeon();
 

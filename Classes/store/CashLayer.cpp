@@ -1,5 +1,6 @@
 #include "Classes/store/CashLayer.h"
 
+#include "Classes/app/Screens.h"
 #include "Classes/state/DataManager.h"
 #include "Classes/store/CashItems.h"
 #include "Classes/widgets/Spinner.h"
@@ -31,6 +32,11 @@ void CashLayer::onExitStage() {
 void CashLayer::loadCashItems() {
     NxGameIAP::sharedInstance()->setHandlerImpl(this);
     cashItems::registerProducts();
+}
+
+void CashLayer::onBack() {
+    if (!isPurchasing())
+        screens::go(screens::mapScene);
 }
 
 void CashLayer::purchaseCashItem(const std::string& key) {

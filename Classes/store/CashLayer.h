@@ -21,6 +21,8 @@ public:
     void showElementalPurchaseDialog();
     /// For the back key. False when neither dialog is open.
     bool closePurchaseDialog();
+    /// The same for one of them.
+    bool closePurchaseDialog(const Popup& dialog);
 
     /// Starts a purchase behind the spinner. False when the service refuses, or another purchase is running.
     bool purchaseIAPItem(const std::string& productId);
@@ -47,6 +49,8 @@ protected:
     static constexpr int kFirstStonePackTag = 10000;
 
     void loadCashItems();
+    /// Back to the hub, but not while a purchase runs.
+    void onBack();
     /// A cash item has been paid for. The key is empty when the product is none of them.
     virtual void deliver(const std::string& key);
     /// Saves what has been granted and tells the player.

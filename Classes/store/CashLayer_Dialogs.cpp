@@ -73,13 +73,14 @@ void CashLayer::showElementalPurchaseDialog() {
 }
 
 bool CashLayer::closePurchaseDialog() {
-    for (int tag : {m_goldDialog.tag, kElementalDialog.tag}) {
-        if (auto* dialog = dynamic_cast<Dialog*>(child(tag))) {
-            dialog->close();
-            return true;
-        }
-    }
-    return false;
+    return closePurchaseDialog(m_goldDialog) || closePurchaseDialog(kElementalDialog);
+}
+
+bool CashLayer::closePurchaseDialog(const Popup& popup) {
+    auto* dialog = dynamic_cast<Dialog*>(child(popup.tag));
+    if (dialog)
+        dialog->close();
+    return dialog != nullptr;
 }
 
 void CashLayer::onDialogClicked(engine::Node* dialog, int tag) {

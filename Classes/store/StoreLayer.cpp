@@ -1,6 +1,5 @@
 #include "Classes/store/StoreLayer.h"
 
-#include "Classes/app/Screens.h"
 #include "Classes/state/DataManager.h"
 #include "Classes/store/CashItems.h"
 #include "Classes/widgets/StatusBar.h"
@@ -56,11 +55,6 @@ void StoreLayer::onExitStage() {
     removeAll();
     stopAll();
     CashLayer::onExitStage();
-}
-
-void StoreLayer::onBack() {
-    if (!isPurchasing())
-        screens::go(screens::mapScene);
 }
 
 void StoreLayer::onBackBtnClicked() {

@@ -23,7 +23,6 @@ private:
     enum class ButtonState { Equipped, Equip, Buy };
 
     // StoreLayer.cpp
-    void onBack();
     void onGold();
     void deliver(const std::string& key) override;
     void updateGoldLabel();

@@ -122,8 +122,10 @@ void StoreLayer::scrollEnded() {
 }
 
 void StoreLayer::blinkArrows() {
-    blink(m_leftArrow, m_page > 0);
-    blink(m_rightArrow, m_page < lastPage());
+    // The first page points onward even in a store of one page; its right arrow then leads nowhere.
+    const bool first = m_page == 0, last = !first && m_page == lastPage();
+    blink(m_leftArrow, !first);
+    blink(m_rightArrow, !last);
     nodes::write(m_pageLabel, strutil::format("%d / %d", m_page + 1, lastPage() + 1));
 }
 

@@ -55,6 +55,17 @@ class Stages(PlayTest):
         self.play(TO_HUB + "press onStageBtn 2\nuntil scene GameScene")
         self.assertEqual(self.boxes(), [])
 
+    def test_an_egg_saved_before_the_first_run_is_dropped_once(self):
+        self.set_record(playing_game_data=HALF_BROKEN_EGG, isplaying=1)
+        self.set_defaults(deleted_old_data=False)
+        self.play(TO_HUB)
+        self.assertEqual((self.record()["playing_game_data"], self.record()["isplaying"]), ({}, 0))
+        self.assertIs(self.read("defaults.json")["deleted_old_data"], True)
+
+        self.set_record(playing_game_data=HALF_BROKEN_EGG, isplaying=1)
+        self.play(TO_HUB)
+        self.assertEqual(self.record()["playing_game_data"], HALF_BROKEN_EGG)
+
     def test_a_saved_egg_without_a_stage_is_dropped(self):
         self.set_record(playing_game_data={"egg_id": "egg2", "damaged": 10}, isplaying=1)
         self.play(TO_HUB + "press onStageBtn 1\nuntil scene SearchScene")

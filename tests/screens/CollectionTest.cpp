@@ -15,7 +15,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kLeaderFrameTag = 998, kSellArrowTag = 3005;
+constexpr int kLeaderFrameTag = 998, kSellArrowTag = 3005, kDungeonMenuTag = 3010;
 
 /// The album of the shipped game, for what a play script cannot see or reach.
 class Collection : public ShippedGameFixture {
@@ -108,6 +108,47 @@ TEST_F(Collection, ARunningPurchaseOutlastsTheEvolutionDialogAndHoldsTheScreen) 
     EXPECT_EQ(m_data.getUserGold(), gold + 10000);
     pressBack();
     EXPECT_TRUE(Director::shared().isChangingScene());
+}
+
+TEST_F(Collection, DuringAPurchaseTheBackKeyClosesWhatIsOpenButDoesNotLeave) {
+    for (int level = 1; level < m_data.getMonsterInfo("m1")->getMaxLevel(); ++level)
+        m_data.monsterLevelup("m1");
+    enter({{"m1", 1}});
+    album().showDetailView("m1");
+    wait(0.4f);
+    press("onEvolution");
+    album().showGoldPurchaseDialog(); // as the evolution view does for a player short of gold
+    const int gold = m_data.getUserGold();
+    album().purchaseCashItem(cashItems::kSmallGold);
+    ASSERT_TRUE(album().isPurchasing());
+
+    pressBack();
+    EXPECT_FALSE(CashLayer::kGoldDialog.find(&album()));
+    EXPECT_TRUE(MonsterDetailView::kEvolution.find(&album()));
+    pressBack();
+    EXPECT_FALSE(MonsterDetailView::kEvolution.find(&album()));
+    EXPECT_TRUE(first<MonsterDetailView>());
+    pressBack();
+    step();
+    EXPECT_FALSE(first<MonsterDetailView>());
+    pressBack();
+    EXPECT_FALSE(Director::shared().isChangingScene());
+
+    answer(0);
+    EXPECT_EQ(m_data.getUserGold(), gold + 10000);
+    pressBack();
+    EXPECT_TRUE(Director::shared().isChangingScene());
+}
+
+TEST_F(Collection, TheBackKeyClosesTheDungeonMenuBeforeTheStoneDialog) {
+    m_data.setUserLevel(m_data.getMinLvForDungeon());
+    enter({});
+    press("onDungeon");
+    album().showElementalPurchaseDialog();
+    ASSERT_TRUE(nodes::find(&album(), kDungeonMenuTag));
+    pressBack();
+    EXPECT_FALSE(nodes::find(&album(), kDungeonMenuTag));
+    EXPECT_TRUE(CashLayer::kElementalDialog.find(&album()));
 }
 
 TEST_F(Collection, ADetailViewThatHasLeftHearsNoMoreAnswers) {

@@ -1,9 +1,12 @@
+#include "Classes/app/AppShell.h"
 #include "Classes/app/Screens.h"
 #include "Classes/hub/MapLayer.h"
 #include "Classes/hub/RewardLayer.h"
 #include "Classes/hub/StageListCell.h"
 #include "Classes/state/DataManager.h"
 #include "Classes/state/JsonConverter.h"
+#include "Classes/widgets/StatusBar.h"
+#include "engine/core/UserDefaults.h"
 #include "engine/render/FrameCache.h"
 #include "platform/Nodes.h"
 #include "tests/support/ShippedGameFixture.h"
@@ -29,6 +32,15 @@ protected:
         screens::go(screens::mapScene, screens::Transition::None);
         step(2);
         return MapLayer::sharedLayer();
+    }
+
+    /// The first node of that class below `node` that passes the test, or null.
+    template <class T, class Test>
+    static T* below(Node& node, Test test) {
+        std::vector<T*> found;
+        KeloUtil::findAllChildsByClass(&node, found, KeloUtil::kAnyDepth, false);
+        const auto passed = std::ranges::find_if(found, [&](const T* each) { return test(*each); });
+        return passed == found.end() ? nullptr : *passed;
     }
 
     static bool shows(Node* node, const std::string& frameName) {
@@ -69,6 +81,37 @@ TEST_F(Hub, TheCardBacksSpeakTheDevicesLanguage) {
     KeloUtil::setCurrentLanguageCode("");
 }
 
+TEST_F(Hub, TheTakenCardTurnsIntoTheMonsterThatIsGranted) {
+    m_data.setUserExp(1);
+    // The last entry always wins. Each entry draws its monster from a pair of its own when the cards are dealt.
+    m_data.setPushEventArray(JsonConverter::sharedConverter()->arrayFrom(R"([{"id": 1, "desc": {"type": "monster",
+        "list": [{"prob": 0, "monster_ids": ["m1", "m2"]}, {"prob": 0, "monster_ids": ["m3", "m4"]},
+                 {"prob": 0, "monster_ids": ["m5", "m6"]}, {"prob": 100, "monster_ids": ["m7", "m8"]}]}}])"));
+    enterHub();
+    RewardLayer* layer = first<RewardLayer>();
+    ASSERT_TRUE(layer);
+    const std::vector<RewardCard*> cards = all<RewardCard>();
+    ASSERT_EQ(cards.size(), 4u);
+    const auto nameOn = [](RewardCard* card) {
+        std::vector<TextNode*> labels;
+        KeloUtil::findAllChildsByClass(card, labels, KeloUtil::kAnyDepth, false);
+        return labels.size() == 1 ? labels[0]->text() : "one label expected";
+    };
+    std::vector<std::string> dealt;
+    for (RewardCard* card : cards)
+        dealt.push_back(nameOn(card));
+
+    layer->drawCard(1);
+    EXPECT_EQ(nameOn(cards[1]), dealt[3]);
+    EXPECT_EQ(nameOn(cards[3]), dealt[1]) << "the entry that was under the taken card takes the winner's place";
+    EXPECT_EQ(nameOn(cards[0]), dealt[0]);
+    std::vector<std::string> granted;
+    for (const char* uid : {"m7", "m8"})
+        if (m_data.didCollectMonster(uid))
+            granted.push_back(m_data.getMonsterInfo(uid)->getName());
+    EXPECT_EQ(granted, std::vector{dealt[3]});
+}
+
 TEST_F(Hub, AMovingMapTakesNoPresses) {
     MapLayer* hub = enterHub();
     Map* map = nodes::find<Map>(hub, 993);
@@ -101,11 +144,50 @@ TEST_F(Hub, UserDetailsWithoutATokenRegisterNothingAndEndTheWait) {
     EXPECT_EQ(calls("showGameCenter").size(), 1u);
 }
 
+TEST_F(Hub, TheBadgeCountsTheInvitationsLeftWhenOneIsConfirmedOnReturn) {
+    for (int egg = 0; egg < 3; ++egg)
+        m_data.increseBreakEggCountForAchievement(); // an achievement's reward waits, so the badge shows
+    MapLayer* hub = enterHub();
+    Sprite* picture = below<Sprite>(
+        *hub, [](const Sprite& sprite) { return sprite.frame() == FrameCache::shared().frame("map_badge.png"); });
+    ASSERT_TRUE(picture);
+    TextNode* number = below<TextNode>(*picture->getParent(), [](const TextNode&) { return true; });
+    ASSERT_TRUE(number);
+    ASSERT_TRUE(picture->isShown());
+    ASSERT_EQ(number->text(), "1");
+
+    AppShell app;
+    const int maximum = m_data.getNumberOfInviteMaximum();
+    for (const auto& [sentBefore, shown] : {std::pair{0, true}, {maximum - 1, false}}) {
+        tree::setInt(m_data.getUserData(), "invite_count", sentBefore);
+        UserDefaults::shared().setBool("send_invitation", true);
+        app.onEnterBackground();
+        app.onEnterForeground();
+        step();
+        EXPECT_EQ(number->text(), std::to_string(maximum - sentBefore - 1));
+        EXPECT_EQ(picture->isShown(), shown) << sentBefore;
+        EXPECT_EQ(number->isShown(), shown) << sentBefore;
+        const std::string gold = std::to_string(m_data.getUserGold());
+        EXPECT_TRUE(below<TextNode>(*first<StatusBar>(), [&](const TextNode& label) {
+            return label.text() == gold;
+        })) << "the status bar shows the gold that the invitation earned";
+    }
+}
+
 TEST_F(Hub, TheBareSharedLayerGivesWayToARealHub) {
+    enterHub();
+    const Ref<MapLayer> departed = first<MapLayer>();
+    screens::go(screens::storeScene, screens::Transition::None);
+    step(2);
     MapLayer* bare = MapLayer::sharedLayer();
-    bare->updateInviteCount();
+    EXPECT_NE(bare, departed.get()) << "a hub that has left is not the hub any more";
     EXPECT_FALSE(bare->isOnStage());
-    EXPECT_TRUE(enterHub()->isOnStage());
+    bare->updateInviteCount(); // as an invitation confirmed over another screen does
+
+    enterHub();
+    ASSERT_TRUE(first<MapLayer>());
+    EXPECT_NE(first<MapLayer>(), departed.get());
+    EXPECT_EQ(MapLayer::sharedLayer(), first<MapLayer>());
 }
 
 TEST_F(Hub, AStageRowReplacesItsMonstersAndFadesTheUncollected) {

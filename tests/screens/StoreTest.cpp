@@ -3,6 +3,7 @@
 #include "Classes/store/CashItems.h"
 #include "Classes/store/StoreLayer.h"
 #include "Classes/widgets/Spinner.h"
+#include "engine/render/FrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "platform/jni/HostClass.h"
@@ -91,6 +92,35 @@ TEST_F(Store, LongPricesAndNamesTakeSmallerType) {
         enter();
         EXPECT_EQ(sizeOf(std::to_string(gold)), goldSize) << gold;
         EXPECT_EQ(sizeOf(name), nameSize) << name;
+    }
+}
+
+TEST_F(Store, TheFirstPagePointsOnwardEvenWhenItIsTheOnlyOne) {
+    const auto blinks = [](const std::string& frameName) {
+        const std::vector<Sprite*> sprites = all<Sprite>();
+        const auto arrow = std::ranges::find(sprites, FrameCache::shared().frame(frameName), &Sprite::frame);
+        return arrow != sprites.end() && (*arrow)->isShown() && (*arrow)->actionCount() > 0;
+    };
+    const std::vector<std::string> shipped = tree::texts(tree::getArray(row({"item"}), "order"));
+    // For each page, whether the left and the right arrow blink.
+    using Arrows = std::pair<bool, bool>;
+    for (const auto& [items, pages] : {std::pair{12, std::vector<Arrows>{{false, true}}},
+                                       {13, {{false, true}, {true, false}}},
+                                       {25, {{false, true}, {true, true}, {true, false}}}}) {
+        const Ref<Array> order = tree::newArray();
+        for (int i = 0; i < items; ++i)
+            tree::appendText(order, shipped[i % shipped.size()]);
+        tree::set(row({"item"}), "order", order);
+        applyGameData();
+        enter();
+        for (size_t page = 0; page < pages.size(); ++page) {
+            if (page > 0) {
+                press("onRight");
+                wait(0.4f);
+            }
+            EXPECT_EQ(Arrows(blinks("kit_btn_left.png"), blinks("kit_btn_right.png")), pages[page])
+                << items << " items, page " << page + 1;
+        }
     }
 }
 
