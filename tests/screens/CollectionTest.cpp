@@ -30,6 +30,15 @@ protected:
         ShippedGameFixture::press(selector);
         wait(0.4f);
     }
+    /// The detail view of a monster at its top level, with its evolution view over it.
+    void openEvolutionOfATopLevelMonster() {
+        for (int level = 1; level < m_data.getMonsterInfo("m1")->getMaxLevel(); ++level)
+            m_data.monsterLevelup("m1");
+        enter({{"m1", 1}});
+        album().showDetailView("m1");
+        wait(0.4f);
+        press("onEvolution");
+    }
     static CollectionLayer& album() { return *CollectionLayer::running(); }
     static Node& card(const std::string& uid) { return *Utils::getChildByStringTagRecursive(&album(), uid); }
 };
@@ -88,12 +97,7 @@ TEST_F(Collection, ADefeatsSuggestionOpensItsMonsterOnce) {
 }
 
 TEST_F(Collection, ARunningPurchaseOutlastsTheEvolutionDialogAndHoldsTheScreen) {
-    for (int level = 1; level < m_data.getMonsterInfo("m1")->getMaxLevel(); ++level)
-        m_data.monsterLevelup("m1");
-    enter({{"m1", 1}});
-    album().showDetailView("m1");
-    wait(0.4f);
-    press("onEvolution");
+    openEvolutionOfATopLevelMonster();
     ASSERT_TRUE(MonsterDetailView::kEvolution.find(&album()));
 
     const int gold = m_data.getUserGold();
@@ -111,12 +115,7 @@ TEST_F(Collection, ARunningPurchaseOutlastsTheEvolutionDialogAndHoldsTheScreen) 
 }
 
 TEST_F(Collection, DuringAPurchaseTheBackKeyClosesWhatIsOpenButDoesNotLeave) {
-    for (int level = 1; level < m_data.getMonsterInfo("m1")->getMaxLevel(); ++level)
-        m_data.monsterLevelup("m1");
-    enter({{"m1", 1}});
-    album().showDetailView("m1");
-    wait(0.4f);
-    press("onEvolution");
+    openEvolutionOfATopLevelMonster();
     album().showGoldPurchaseDialog(); // as the evolution view does for a player short of gold
     const int gold = m_data.getUserGold();
     album().purchaseCashItem(cashItems::kSmallGold);
