@@ -112,6 +112,19 @@ TEST_F(Quests, MidnightDuringPlayEndsYesterdaysButNotOneJustAccepted) {
     EXPECT_THAT(quests.getProcessingQuests(), ElementsAre("pick"));
 }
 
+// The first write of a day is also the one that stores the reward as taken; were it left out, the stored quest
+// would still wait for its reward after a restart and pay it twice.
+TEST_F(Quests, ARewardTakenJustAfterMidnightIsPaidOnce) {
+    quests.startQuest("pick");
+    quests.achieveTarget("clover");
+    quests.achieveTarget("clover");
+    setTime(6, 0);
+    quests.gainReward("pick");
+    restart();
+    EXPECT_THAT(quests.getRewardableQuests(), IsEmpty());
+    EXPECT_EQ(data.getUserGold(), 50);
+}
+
 TEST_F(Quests, StoredQuestsFollowChangedGameData) {
     engine::UserDefaults::shared().setString("quest_info", R"({"date": "20250305", "other": 1, "quest": {
         "pick": {"achieved": 2, "required": 5, "complete": false},
