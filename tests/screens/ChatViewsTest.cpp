@@ -83,6 +83,19 @@ TEST_F(ChatViews, TheBarShowsTheNewestLineForItsFullTime) {
     EXPECT_NEAR(chatlook::widthOf(ticker()), 420, 30);
 }
 
+TEST_F(ChatViews, TheStatusBarsStripStaysAsItIsBetweenLines) {
+    const Node* strip = nodes::find(m_bar, 14501);
+    const auto unchanged = [strip, laidOut = strip->size()] {
+        return strip->isVisible() && strip->size() == laidOut;
+    };
+    EXPECT_TRUE(unchanged());
+    receive(userLine("Ann", "hi"));
+    EXPECT_TRUE(unchanged());
+    wait(2.1f);
+    EXPECT_EQ(ticker(), "");
+    EXPECT_TRUE(unchanged());
+}
+
 TEST_F(ChatViews, TheBarShowsTheSendersMonsterAndCanFitItsBackground) {
     addBar(ChatBarType::FittedBackground);
     const Sprite* avatar = nodes::find<Sprite>(m_bar, 14511);
