@@ -110,23 +110,46 @@ TEST_F(ChatViews, TheBarShowsTheSendersMonsterAndCanFitItsBackground) {
     EXPECT_FALSE(background->isVisible());
 }
 
+/// The characters a row is taken to hold for a line, by the average width of its characters.
+int charactersPerRow(const std::string& name, const std::string& text) {
+    const std::string row = name + " " + text;
+    return static_cast<int>(600 / (chatlook::widthOf(row) / StringUtil::GetStringCount(row) * 1.2f));
+}
+
 TEST_F(ChatViews, WrapsALineThatIsWiderThanARow) {
-    // All digits are equally wide, and a row is taken to hold about forty characters of these lines.
+    // All digits are equally wide. The spaces of a line change a little how many characters a row is taken to hold,
+    // which each case gives.
     const auto digits = [](int count) { return strutil::repeat('0', count); };
     const std::string word = digits(15), broken = digits(70) + "\n0";
     const struct {
-        std::string name, text, wrapped;
+        std::string name, text;
+        int perRow;
+        std::string wrapped;
     } cases[] = {
-        {"00", "a  short line", "a  short line"},
-        {"00", broken, broken},
-        {"00", strutil::repeat(word + " ", 3), word + " " + word + " \n" + word + " "},
-        {"00", digits(80), digits(34) + "\n" + digits(37) + "\n" + digits(9)},
-        {"00", digits(60) + " 0", digits(35) + "\n" + digits(25) + " 0 "},
-        {digits(36), digits(40), "\n" + digits(37) + "\n000"},
+        {"00", "a  short line", 0, "a  short line"},
+        {"00", broken, 0, broken},
+        {"00", strutil::repeat(word + " ", 3), 38, word + " " + word + " \n" + word + " "},
+        // A long word beside a short name is cut into runs as long as the room beside the name,
+        {"00", digits(80), 37, digits(34) + "\n" + digits(34) + "\n" + digits(12)},
+        // and a word after it keeps its space.
+        {"00", digits(60) + " 0", 38, digits(35) + "\n" + digits(25) + " 0 "},
+        // The count goes on as if the runs were one line, so after three of them the next word takes a new line.
+        {"00", digits(80) + " 00", 37, digits(34) + "\n" + digits(34) + "\n" + digits(12) + " \n00 "},
+        // Beside a long name, runs are as short as the room there, for short words too,
+        {digits(30), digits(20), 37, digits(6) + "\n" + digits(6) + "\n" + digits(6) + "\n00"},
+        {digits(34), "00000 " + digits(10), 38, "000\n00 " + digits(10) + " "},
+        // down to a character when the name fills its row.
+        {digits(36), digits(10), 37, strutil::repeat("\n0", 10)},
+        // A name longer than a row leaves no room at all, and the first word takes the next line.
+        {digits(38), digits(10), 37, "\n" + digits(10) + " "},
+        {digits(40), digits(40), 37, "\n" + digits(37) + "\n000"},
     };
-    for (auto [name, text, wrapped] : cases) {
+    for (auto [name, text, perRow, wrapped] : cases) {
+        if (perRow) {
+            ASSERT_EQ(charactersPerRow(name, text), perRow) << "the premise of " << text;
+        }
         ChatDialog::InsertNewLine(text, name);
-        EXPECT_EQ(text, wrapped);
+        EXPECT_EQ(text, wrapped) << name;
     }
 }
 
