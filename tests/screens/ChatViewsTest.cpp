@@ -255,6 +255,16 @@ TEST_F(ChatViews, ASceneChangeTakesAnOpenDialogAlongAndHoldsTheTouchesUntilItsOw
     }
 }
 
+TEST_F(ChatViews, TakesAnyNicknameOfTwoCharactersOrMoreUntilTheChatHasItsWords) {
+    // The words come with the first connection, and this chat has not connected.
+    GetUserInfo().identifier = 0;
+    openWindow();
+    edit("onBtnInput", "shit");
+    press("onDialogClicked");
+    EXPECT_EQ(GetUserInfo().name, "shit");
+    EXPECT_EQ(GetUserInfo().identifier, StringUtil::GetHashCode("shit"));
+}
+
 TEST_F(ChatViews, TheResizingWindowReachesDownToItsBottomAnchor) {
     ShowChatDialog(m_bar, m_bar, {640, -560}, -605, 200, ChatDialogType::Resizing);
     EXPECT_EQ(first<KeloTableView>()->getViewSize().height, 960 - 92 - 92 - 200 - 42 - 5);
