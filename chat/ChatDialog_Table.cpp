@@ -73,7 +73,8 @@ void ChatDialog::setTouchEnabled(bool enabled) {
     if (!m_table)
         return;
     m_table->setTouchEnabled(enabled);
-    // At a table's own priority the window, which swallows every touch, would be asked first.
+    // The screen's buttons that stay usable above a blocker come before a table's own priority, and would take the
+    // touches on the list.
     if (enabled)
         engine::TouchDispatcher::shared().add(m_table.get(), kTouchPriority, true);
 }

@@ -59,12 +59,21 @@ protected:
         m_bar->OnChatMessage(ChatDelegateMsgType::NewItem, GetChatList().size() - 1, item);
         step();
     }
+    /// A button all over the screen beneath, at the priority of those that stay usable above a blocker.
+    Button* addScreenButton() {
+        auto* button = create<Button>(nullptr, "beneath", [this](Node*) { ++m_screenPresses; });
+        button->setSize({2000, 2000});
+        button->setTouchPriority(-138);
+        m_scene->add(button, 50);
+        return button;
+    }
     std::string ticker() {
         const auto* label = nodes::find<TextNode>(m_bar, 14512);
         return label->isShown() ? label->text() : "";
     }
     Ref<Node> m_holder = make<Node>();
     Ref<ChatFloatingBar> m_bar;
+    int m_screenPresses = 0;
 };
 
 TEST_F(ChatViews, TheBarShowsTheNewestLineForItsFullTime) {
@@ -154,11 +163,7 @@ TEST_F(ChatViews, WrapsALineThatIsWiderThanARow) {
 }
 
 TEST_F(ChatViews, TheWindowWrapsEarlierLinesFollowsTheNewestAndScrollsAheadOfTheScreensButtons) {
-    int pressed = 0;
-    auto* beneath = create<Button>(nullptr, "beneath", [&](Node*) { ++pressed; });
-    beneath->setSize({2000, 2000});
-    beneath->setTouchPriority(-138);
-    m_scene->add(beneath, 50);
+    const Button* beneath = addScreenButton();
     receive(userLine("Ann", strutil::repeat("가나 ", 20)));
     openWindow();
     EXPECT_GT(m_holder->zOrder(), beneath->zOrder());
@@ -173,17 +178,39 @@ TEST_F(ChatViews, TheWindowWrapsEarlierLinesFollowsTheNewestAndScrollsAheadOfThe
         touchMove({320, y});
     touchUp({320, 360});
     EXPECT_TRUE(table->cellAtIndex(0));
-    tap({150, 780});
-    EXPECT_TRUE(IsChatDialogVisible());
     tap({320, 60});
     EXPECT_FALSE(IsChatDialogVisible());
-    EXPECT_EQ(pressed, 0);
+    EXPECT_EQ(m_screenPresses, 0);
     EXPECT_EQ(m_holder->zOrder(), 15);
 
     openWindow();
     m_holder->setVisible(false);
     tap({320, 600});
-    EXPECT_EQ(pressed, 1) << "a hidden window takes no touches";
+    EXPECT_EQ(m_screenPresses, 1) << "a hidden window takes no touches";
+}
+
+TEST_F(ChatViews, ATouchBesideTheButtonsReachesTheScreenUnlessItEndsTheTyping) {
+    addScreenButton();
+    openWindow();
+    const Vec2 title{150, 780};
+    tap(title);
+    EXPECT_TRUE(IsChatDialogVisible());
+    EXPECT_EQ(m_screenPresses, 1);
+    edit("onBtnChInput", "12");
+    wait(0.6f);
+    tap(title);
+    EXPECT_FALSE(textinput::focused());
+    EXPECT_EQ(m_screenPresses, 1) << "the tap that ends the typing";
+    wait(0.6f);
+    tap(title);
+    EXPECT_EQ(m_screenPresses, 2);
+
+    HideChatDialog();
+    GetUserInfo().identifier = 0;
+    openWindow();
+    ASSERT_TRUE(GetNickNameDialog());
+    tap({320, 100});
+    EXPECT_EQ(m_screenPresses, 3) << "beside the nickname dialog";
 }
 
 TEST_F(ChatViews, DrawsWhateverAPeerSends) {
