@@ -22,7 +22,18 @@ constexpr const char* kInvokeTimers[] = {"endTouchDelay", "enable"};
 
 } // namespace
 
-ChatDialog::ChatDialog() : m_rowHeights(kUsualRows), m_lineHeight(measureLineHeight()) {}
+ChatDialog::ChatDialog() : m_rowHeights(kUsualRows), m_lineHeight(measureLineHeight()) {
+    setTouchMode(TouchMode::SingleSwallowing);
+    setTouchPriority(kTouchPriority);
+    Layer::setTouchEnabled(true);
+}
+
+bool ChatDialog::touchBegan(engine::Touch& /*touch*/) {
+    // A box that is being edited ends at the release of the next touch, which the screen beneath would otherwise
+    // take as a tap before the touch delay could stop it. Among equal priorities the latest is asked first, so the
+    // window's own buttons, which go on the stage after it, still get theirs.
+    return isShown() && hasFlag(kEditing);
+}
 
 void ChatDialog::ShowDialog(bool show) {
     auto* owner = dynamic_cast<Node*>(m_owner.get());

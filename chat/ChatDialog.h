@@ -39,6 +39,7 @@ public:
     void onEnterStage() override;
     void onExitStage() override;
     void update(float dt) override;
+    bool touchBegan(engine::Touch& touch) override;
 
     // --- Buttons and boxes (ChatDialog_Input.cpp)
 

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 using engine::Node;
 using engine::Size;
@@ -72,7 +73,8 @@ void ChatDialog::setTouchEnabled(bool enabled) {
     if (!m_table)
         return;
     m_table->setTouchEnabled(enabled);
-    // At a table's own priority the window, which swallows every touch, would be asked first.
+    // The screen's buttons that stay usable above a blocker come before a table's own priority, and would take the
+    // touches on the list.
     if (enabled)
         engine::TouchDispatcher::shared().add(m_table.get(), kTouchPriority, true);
 }
@@ -142,27 +144,32 @@ void ChatDialog::InsertNewLine(std::string& text, const std::string& name) {
     if (width <= kRowWidth)
         return;
     const float characterWidth = width / StringUtil::GetStringCount(fullRow) * kWrapFactor;
-    const int perLine = std::max(1, static_cast<int>(kRowWidth / characterWidth));
+    const int perLine = static_cast<int>(kRowWidth / characterWidth);
 
     text.clear();
     int column = StringUtil::GetStringCount(name) + 1;
-    for (const std::string& word : words) {
+    bool atLineStart = true; // the first word opens the line of the name
+    for (size_t index = 0; index < words.size();) {
+        const std::string& word = words[index];
         const int length = StringUtil::GetStringCount(word);
-        // The first word begins beside the name, unless hardly any room is left there.
-        const bool staysBesideName = text.empty() && perLine - column > perLine / 4;
-        if (column + length > perLine && !staysBesideName) {
-            text += '\n';
-            column = 0;
-        }
+        const bool opensLine = std::exchange(atLineStart, false);
         if (column + length <= perLine) {
             text += word + ' ';
             column += length;
-        } else {
-            // The padding stands for the name, so that only the first run is short.
-            text += StringUtil::InsertChar(std::string(column, ' ') + word, perLine + 1, '\n').substr(column);
-            column = (column + length - 1) % perLine + 1;
-            if (&word != &words.back())
+            ++index;
+        } else if (opensLine && column <= perLine + 1) {
+            // Every run is as long as the room left on the word's first line. Beside a name longer than a row the
+            // count would be below zero, which breaks nothing: the word would run off the row, so it takes the next
+            // line instead.
+            text += StringUtil::InsertChar(word, perLine - column + 1, '\n');
+            column += length - perLine - 1;
+            // The next word would otherwise be joined to the last run of this one.
+            if (++index < words.size())
                 text += ' ';
+        } else {
+            text += '\n';
+            column = 0;
+            atLineStart = true;
         }
     }
 }

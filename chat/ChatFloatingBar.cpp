@@ -146,7 +146,8 @@ void ChatFloatingBar::hideRow(size_t row) {
 }
 
 void ChatFloatingBar::updateBackground() {
-    if (!m_background)
+    // The status bar's strip stays as its layout has it, with or without a line.
+    if (!m_background || m_type != ChatBarType::FittedBackground)
         return;
     engine::Size fitted;
     for (size_t index = 0; index < m_rows.size(); ++index) {
@@ -157,7 +158,7 @@ void ChatFloatingBar::updateBackground() {
         fitted.height = kRowHeight * (index + 1);
     }
     m_background->setVisible(fitted.height > 0);
-    if (fitted.height > 0 && m_type == ChatBarType::FittedBackground)
+    if (fitted.height > 0)
         m_background->setSize(fitted);
 }
 

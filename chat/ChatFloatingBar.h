@@ -54,8 +54,8 @@ private:
     };
 
     void onBtnChat();
-    /// An open dialog takes every touch, so it must also be drawn over all else on the screen. That goes by the
-    /// z-order of the node that holds the bar.
+    /// An open dialog's buttons come before all others, so it must also be drawn over all else on the screen. That
+    /// goes by the z-order of the node that holds the bar.
     void liftHolder(bool lifted);
     void post(BarUIMessage message);
     void hideRow(size_t row);

@@ -2,15 +2,8 @@
 
 #include "engine/widgets/Menu.h"
 
-ChatPanel::ChatPanel() {
-    setTouchMode(TouchMode::SingleSwallowing);
-    setTouchPriority(kTouchPriority);
-    Layer::setTouchEnabled(true);
-}
-
 void ChatPanel::onEnterStage() {
     ColorLayer::onEnterStage();
-    // Among equal priorities the latest is asked first, so the buttons come before the panel itself.
     engine::setButtonPriority(*this, kTouchPriority);
 }
 

@@ -173,10 +173,6 @@ UserInfo& GetUserInfo() {
 }
 
 SlangInfo& GetSlangList() {
-    // Filled at the first connection, or at the first question before it: the start-up name check comes earlier,
-    // and without the words it would never catch a stored name that has become forbidden.
-    if (g_manager && g_manager->slangList.IsEmpty())
-        g_manager->slangList.LoadSlangs(PlatformHelper::sharedHelper()->getForbiddenStringTable());
     return stateOrDefault(&Impl::slangList);
 }
 

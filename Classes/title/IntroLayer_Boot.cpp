@@ -75,6 +75,8 @@ void IntroLayer::refilteringUserName() {
         NxChatManager::UpdateUserName(trimmed);
         DataManager::sharedManager()->saveUserData(true);
     }
+    // The chat gets its forbidden words at its first connection, which follows this check: a forbidden stored name
+    // stays at the first boot of a run, and goes at a later one, after a logout.
     if (StringUtil::GetStringCount(trimmed) <= 1 || NxChatManager::GetSlangList().FindSlang(user.name)) {
         user.name.clear();
         user.identifier = 0;

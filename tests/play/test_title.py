@@ -5,6 +5,16 @@ from game import TO_HUB, TO_TITLE, PlayTest
 READY = TO_TITLE + "wait 1.6\n"
 MUSIC, SOUND, CHAT, TERMS = (f"press onClick {tag}\n" for tag in (2001, 2002, 2007, 2009))
 SETTINGS = "press onSetting\nwait 0.3\n"
+LOG_IN_AND_OUT = """
+    press onFacebook
+    wait 0.1
+    answer 0
+    wait 0.5
+    dismiss
+    press onFacebook
+    until text Log out of Facebook?
+    answer 0
+"""
 
 
 class Title(PlayTest):
@@ -64,13 +74,24 @@ class Title(PlayTest):
         self.play(READY + SETTINGS + CHAT + "answer 1\nuntil text Chat is not available\n")
         self.assertIs(self.read("defaults.json")["chat_on"], False)
 
+    def stored_nickname(self):
+        identifier, *_, name = self.record()["chat_userinfo"]
+        return name, identifier != 0
+
     def test_stored_nickname_is_checked_again_at_boot(self):
-        for stored, kept in ((" Mo ss", "Moss"), ("가", ""), ("Fuckle", "")):
+        for stored, kept in ((" Mo ss", "Moss"), ("가", "")):
             with self.subTest(stored):
                 self.set_record(chat_userinfo=[5, 0, 0, False, stored])
                 self.play(TO_HUB)
-                identifier, *_, name = self.record()["chat_userinfo"]
-                self.assertEqual((name, identifier != 0), (kept, bool(kept)))
+                self.assertEqual(self.stored_nickname(), (kept, bool(kept)))
+
+    def test_a_forbidden_stored_nickname_is_caught_once_the_chat_has_its_words(self):
+        # The words come with the chat's first connection, just after the check of the first boot.
+        self.set_record(chat_userinfo=[5, 0, 0, True, "Fuckle"])
+        self.set_defaults(has_been_checked_social_eligible=True, chat_on=True)
+        for boots, kept in ((TO_HUB, ("Fuckle", True)), (TO_HUB + LOG_IN_AND_OUT + TO_HUB, ("", False))):
+            self.play(boots)
+            self.assertEqual(self.stored_nickname(), kept)
 
     def test_exit_box_ends_the_game_only_on_ok(self):
         for button, exits in ((1, 0), (0, 1)):

@@ -59,12 +59,21 @@ protected:
         m_bar->OnChatMessage(ChatDelegateMsgType::NewItem, GetChatList().size() - 1, item);
         step();
     }
+    /// A button all over the screen beneath, at the priority of those that stay usable above a blocker.
+    Button* addScreenButton() {
+        auto* button = create<Button>(nullptr, "beneath", [this](Node*) { ++m_screenPresses; });
+        button->setSize({2000, 2000});
+        button->setTouchPriority(-138);
+        m_scene->add(button, 50);
+        return button;
+    }
     std::string ticker() {
         const auto* label = nodes::find<TextNode>(m_bar, 14512);
         return label->isShown() ? label->text() : "";
     }
     Ref<Node> m_holder = make<Node>();
     Ref<ChatFloatingBar> m_bar;
+    int m_screenPresses = 0;
 };
 
 TEST_F(ChatViews, TheBarShowsTheNewestLineForItsFullTime) {
@@ -83,6 +92,19 @@ TEST_F(ChatViews, TheBarShowsTheNewestLineForItsFullTime) {
     EXPECT_NEAR(chatlook::widthOf(ticker()), 420, 30);
 }
 
+TEST_F(ChatViews, TheStatusBarsStripStaysAsItIsBetweenLines) {
+    const Node* strip = nodes::find(m_bar, 14501);
+    const auto unchanged = [strip, laidOut = strip->size()] {
+        return strip->isVisible() && strip->size() == laidOut;
+    };
+    EXPECT_TRUE(unchanged());
+    receive(userLine("Ann", "hi"));
+    EXPECT_TRUE(unchanged());
+    wait(2.1f);
+    EXPECT_EQ(ticker(), "");
+    EXPECT_TRUE(unchanged());
+}
+
 TEST_F(ChatViews, TheBarShowsTheSendersMonsterAndCanFitItsBackground) {
     addBar(ChatBarType::FittedBackground);
     const Sprite* avatar = nodes::find<Sprite>(m_bar, 14511);
@@ -97,32 +119,51 @@ TEST_F(ChatViews, TheBarShowsTheSendersMonsterAndCanFitItsBackground) {
     EXPECT_FALSE(background->isVisible());
 }
 
+/// The characters a row is taken to hold for a line, by the average width of its characters.
+int charactersPerRow(const std::string& name, const std::string& text) {
+    const std::string row = name + " " + text;
+    return static_cast<int>(600 / (chatlook::widthOf(row) / StringUtil::GetStringCount(row) * 1.2f));
+}
+
 TEST_F(ChatViews, WrapsALineThatIsWiderThanARow) {
-    // All digits are equally wide, and a row is taken to hold about forty characters of these lines.
+    // All digits are equally wide. The spaces of a line change a little how many characters a row is taken to hold,
+    // which each case gives.
     const auto digits = [](int count) { return strutil::repeat('0', count); };
     const std::string word = digits(15), broken = digits(70) + "\n0";
     const struct {
-        std::string name, text, wrapped;
+        std::string name, text;
+        int perRow;
+        std::string wrapped;
     } cases[] = {
-        {"00", "a  short line", "a  short line"},
-        {"00", broken, broken},
-        {"00", strutil::repeat(word + " ", 3), word + " " + word + " \n" + word + " "},
-        {"00", digits(80), digits(34) + "\n" + digits(37) + "\n" + digits(9)},
-        {"00", digits(60) + " 0", digits(35) + "\n" + digits(25) + " 0 "},
-        {digits(36), digits(40), "\n" + digits(37) + "\n000"},
+        {"00", "a  short line", 0, "a  short line"},
+        {"00", broken, 0, broken},
+        {"00", strutil::repeat(word + " ", 3), 38, word + " " + word + " \n" + word + " "},
+        // A long word beside a short name is cut into runs as long as the room beside the name,
+        {"00", digits(80), 37, digits(34) + "\n" + digits(34) + "\n" + digits(12)},
+        // and a word after it keeps its space.
+        {"00", digits(60) + " 0", 38, digits(35) + "\n" + digits(25) + " 0 "},
+        // The count goes on as if the runs were one line, so after three of them the next word takes a new line.
+        {"00", digits(80) + " 00", 37, digits(34) + "\n" + digits(34) + "\n" + digits(12) + " \n00 "},
+        // Beside a long name, runs are as short as the room there, for short words too,
+        {digits(30), digits(20), 37, digits(6) + "\n" + digits(6) + "\n" + digits(6) + "\n00"},
+        {digits(34), "00000 " + digits(10), 38, "000\n00 " + digits(10) + " "},
+        // down to a character when the name fills its row.
+        {digits(36), digits(10), 37, strutil::repeat("\n0", 10)},
+        // A name longer than a row leaves no room at all, and the first word takes the next line.
+        {digits(38), digits(10), 37, "\n" + digits(10) + " "},
+        {digits(40), digits(40), 37, "\n" + digits(37) + "\n000"},
     };
-    for (auto [name, text, wrapped] : cases) {
+    for (auto [name, text, perRow, wrapped] : cases) {
+        if (perRow) {
+            ASSERT_EQ(charactersPerRow(name, text), perRow) << "the premise of " << text;
+        }
         ChatDialog::InsertNewLine(text, name);
-        EXPECT_EQ(text, wrapped);
+        EXPECT_EQ(text, wrapped) << name;
     }
 }
 
 TEST_F(ChatViews, TheWindowWrapsEarlierLinesFollowsTheNewestAndScrollsAheadOfTheScreensButtons) {
-    int pressed = 0;
-    auto* beneath = create<Button>(nullptr, "beneath", [&](Node*) { ++pressed; });
-    beneath->setSize({2000, 2000});
-    beneath->setTouchPriority(-138);
-    m_scene->add(beneath, 50);
+    const Button* beneath = addScreenButton();
     receive(userLine("Ann", strutil::repeat("가나 ", 20)));
     openWindow();
     EXPECT_GT(m_holder->zOrder(), beneath->zOrder());
@@ -137,17 +178,39 @@ TEST_F(ChatViews, TheWindowWrapsEarlierLinesFollowsTheNewestAndScrollsAheadOfThe
         touchMove({320, y});
     touchUp({320, 360});
     EXPECT_TRUE(table->cellAtIndex(0));
-    tap({150, 780});
-    EXPECT_TRUE(IsChatDialogVisible());
     tap({320, 60});
     EXPECT_FALSE(IsChatDialogVisible());
-    EXPECT_EQ(pressed, 0);
+    EXPECT_EQ(m_screenPresses, 0);
     EXPECT_EQ(m_holder->zOrder(), 15);
 
     openWindow();
     m_holder->setVisible(false);
     tap({320, 600});
-    EXPECT_EQ(pressed, 1) << "a hidden window takes no touches";
+    EXPECT_EQ(m_screenPresses, 1) << "a hidden window takes no touches";
+}
+
+TEST_F(ChatViews, ATouchBesideTheButtonsReachesTheScreenUnlessItEndsTheTyping) {
+    addScreenButton();
+    openWindow();
+    const Vec2 title{150, 780};
+    tap(title);
+    EXPECT_TRUE(IsChatDialogVisible());
+    EXPECT_EQ(m_screenPresses, 1);
+    edit("onBtnChInput", "12");
+    wait(0.6f);
+    tap(title);
+    EXPECT_FALSE(textinput::focused());
+    EXPECT_EQ(m_screenPresses, 1) << "the tap that ends the typing";
+    wait(0.6f);
+    tap(title);
+    EXPECT_EQ(m_screenPresses, 2);
+
+    HideChatDialog();
+    GetUserInfo().identifier = 0;
+    openWindow();
+    ASSERT_TRUE(GetNickNameDialog());
+    tap({320, 100});
+    EXPECT_EQ(m_screenPresses, 3) << "beside the nickname dialog";
 }
 
 TEST_F(ChatViews, DrawsWhateverAPeerSends) {
@@ -217,6 +280,16 @@ TEST_F(ChatViews, ASceneChangeTakesAnOpenDialogAlongAndHoldsTheTouchesUntilItsOw
         EXPECT_TRUE(TouchDispatcher::shared().isEnabled());
         EXPECT_FALSE(GetChatDialog() || GetNickNameDialog() || OnBackBtn() || textinput::focused());
     }
+}
+
+TEST_F(ChatViews, TakesAnyNicknameOfTwoCharactersOrMoreUntilTheChatHasItsWords) {
+    // The words come with the first connection, and this chat has not connected.
+    GetUserInfo().identifier = 0;
+    openWindow();
+    edit("onBtnInput", "shit");
+    press("onDialogClicked");
+    EXPECT_EQ(GetUserInfo().name, "shit");
+    EXPECT_EQ(GetUserInfo().identifier, StringUtil::GetHashCode("shit"));
 }
 
 TEST_F(ChatViews, TheResizingWindowReachesDownToItsBottomAnchor) {
