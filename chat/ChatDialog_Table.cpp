@@ -158,12 +158,13 @@ void ChatDialog::InsertNewLine(std::string& text, const std::string& name) {
             column += length;
             ++index;
         } else if (opensLine && column <= perLine + 1) {
-            // Every run is as long as the room left on the word's first line. Beside a name longer than a row the
-            // count would be below zero, which breaks nothing: the word would run off the row, so it takes the next
-            // line instead.
+            // Every run is as long as the room left on the word's first line. Beside a name longer than a row that
+            // length would be below zero and cut nothing, so the word would run off the row: it takes the next line
+            // instead.
             text += StringUtil::InsertChar(word, perLine - column + 1, '\n');
             column += length - perLine - 1;
-            // The next word would otherwise be joined to the last run of this one.
+            // The next word would otherwise be joined to the last run of this one: on this line, or in the bar,
+            // which drops the line feeds.
             if (++index < words.size())
                 text += ' ';
         } else {

@@ -213,6 +213,14 @@ TEST_F(ChatViews, ATouchBesideTheButtonsReachesTheScreenUnlessItEndsTheTyping) {
     EXPECT_EQ(m_screenPresses, 3) << "beside the nickname dialog";
 }
 
+TEST_F(ChatViews, TheChannelButtonTakesTheChannelThatIsBeingTyped) {
+    openWindow();
+    edit("onBtnChInput", "12");
+    wait(0.6f);
+    press("onBtnChannel");
+    EXPECT_TRUE(IsOpen()) << "a move connects first";
+}
+
 TEST_F(ChatViews, DrawsWhateverAPeerSends) {
     openWindow();
     for (const std::string& name : {std::string(), strutil::repeat("%s", 32)}) {
