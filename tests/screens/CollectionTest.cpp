@@ -39,6 +39,13 @@ protected:
         wait(0.4f);
         press("onEvolution");
     }
+    /// Grants the running purchase of the small gold pack; the back key then leaves the screen.
+    void expectGrantedAndFreeToLeave(int goldBefore) {
+        answer(0);
+        EXPECT_EQ(m_data.getUserGold(), goldBefore + 10000);
+        pressBack();
+        EXPECT_TRUE(Director::shared().isChangingScene());
+    }
     static CollectionLayer& album() { return *CollectionLayer::running(); }
     static Node& card(const std::string& uid) { return *Utils::getChildByStringTagRecursive(&album(), uid); }
 };
@@ -108,10 +115,7 @@ TEST_F(Collection, ARunningPurchaseOutlastsTheEvolutionDialogAndHoldsTheScreen) 
     album().switchToDungeon(1);
     ASSERT_FALSE(Director::shared().isChangingScene());
 
-    answer(0);
-    EXPECT_EQ(m_data.getUserGold(), gold + 10000);
-    pressBack();
-    EXPECT_TRUE(Director::shared().isChangingScene());
+    expectGrantedAndFreeToLeave(gold);
 }
 
 TEST_F(Collection, DuringAPurchaseTheBackKeyClosesWhatIsOpenButDoesNotLeave) {
@@ -133,10 +137,7 @@ TEST_F(Collection, DuringAPurchaseTheBackKeyClosesWhatIsOpenButDoesNotLeave) {
     pressBack();
     EXPECT_FALSE(Director::shared().isChangingScene());
 
-    answer(0);
-    EXPECT_EQ(m_data.getUserGold(), gold + 10000);
-    pressBack();
-    EXPECT_TRUE(Director::shared().isChangingScene());
+    expectGrantedAndFreeToLeave(gold);
 }
 
 TEST_F(Collection, TheBackKeyClosesTheDungeonMenuBeforeTheStoneDialog) {
