@@ -37,11 +37,17 @@ void DataManager::loadReceivedQuest() {
 
 void DataManager::updateQuestState(engine::Dictionary* receivedQuests) {
     // A new day first ends yesterday's quests, those held included, so what is written is what the day leaves
-    // of them as they stand now.
+    // of them as they stand now. Those held are taken again after it, in case the day replaced them, and what is
+    // written is kept alive here, whoever else lets go of it.
+    QuestManager* manager = QuestManager::sharedManager();
+    const bool held = receivedQuests == manager->getReceivedQuests();
+    engine::Ref<engine::Dictionary> written = receivedQuests;
     endQuestsOfPastDay();
+    if (held)
+        written = manager->getReceivedQuests();
     const auto stored = readStored();
     tree::setText(stored, kDate, today());
-    tree::set(stored, kQuests, receivedQuests);
+    tree::set(stored, kQuests, written);
     writeStored(stored);
 }
 

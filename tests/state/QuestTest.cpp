@@ -1,9 +1,42 @@
+#include "engine/core/JavaVm.h"
 #include "engine/core/UserDefaults.h"
+#include "host/desktop/DesktopNatives.h"
 #include "tests/state/StateFixture.h"
 
 namespace {
 
 using Quests = StateFixture;
+
+/// The host's clock, rebound for as long as this lives so that one of its readings from now on (1 for the next)
+/// drops the received quests.
+class QuestsDroppedAtClockReading {
+public:
+    explicit QuestsDroppedAtClockReading(int reading) {
+        s_readingsLeft = reading;
+        const JNINativeMethod now = {const_cast<char*>("now"), const_cast<char*>("()D"),
+                                     reinterpret_cast<void*>(&QuestsDroppedAtClockReading::now)};
+        bind([&](JNIEnv* env, jclass desktop) { return env->RegisterNatives(desktop, &now, 1) == JNI_OK; });
+    }
+    ~QuestsDroppedAtClockReading() {
+        bind([](JNIEnv* env, jclass) { return DesktopNatives::bind(env); });
+    }
+
+private:
+    static jdouble now(JNIEnv*, jclass) {
+        if (s_readingsLeft > 0 && --s_readingsLeft == 0)
+            QuestManager::sharedManager()->dropReceivedQuests();
+        return engine::clock::now();
+    }
+    template <class Binding>
+    static void bind(Binding binding) {
+        JNIEnv* env = engine::JavaVm::environment("test");
+        jclass desktop = env->FindClass("zz/velbrook/host/Desktop");
+        EXPECT_TRUE(binding(env, desktop));
+        env->DeleteLocalRef(desktop);
+    }
+
+    static inline int s_readingsLeft = 0;
+};
 
 TEST_F(Quests, OffersFollowTheStagesChanceAndSkipWhatWasReceived) {
     willRoll({25});
@@ -123,6 +156,27 @@ TEST_F(Quests, ARewardTakenJustAfterMidnightIsPaidOnce) {
     restart();
     EXPECT_THAT(quests.getRewardableQuests(), IsEmpty());
     EXPECT_EQ(data.getUserGold(), 50);
+}
+
+// Should the quests held be replaced during a write, as a day check that dropped them would, the write neither
+// stores them once freed nor stores them over the new ones: it stores them as the day check leaves them. Of the
+// write's readings of the host's clock, the first is the day check's and the second its own.
+TEST_F(Quests, AWriteStoresTheQuestsAsTheDayCheckLeavesThemWhateverReplacesThem) {
+    int day = 5;
+    for (const auto& [reading, kept] : {std::pair{1, Texts{}}, {2, Texts{"pick"}}}) {
+        quests.startQuest("pick");
+        quests.achieveTarget("clover");
+        quests.achieveTarget("clover");
+        quests.startQuest("crack");
+        setTime(++day, 0);
+        {
+            const QuestsDroppedAtClockReading dropped(reading);
+            data.updateQuestState(quests.getReceivedQuests());
+        }
+        const auto stored = parsed(engine::UserDefaults::shared().getString("quest_info"));
+        EXPECT_THAT(tree::keys(tree::getDict(stored, "quest")), testing::ElementsAreArray(kept)) << reading;
+        EXPECT_FALSE(quests.hasProcessingQuest()) << reading << ": the clock was not rebound";
+    }
 }
 
 TEST_F(Quests, StoredQuestsFollowChangedGameData) {
