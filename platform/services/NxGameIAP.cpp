@@ -118,8 +118,10 @@ extern "C" {
 JNIEXPORT void Java_zz_velbrook_NxGameIAP_NxGameIAP_1PurchaseProductResult(JNIEnv* env, jclass, jstring productId,
                                                                            jint result) {
     NxGameIAP* store = NxGameIAP::sharedInstance();
-    store->onNxGameIAP_PurchaseProductResult(productOf(env, productId), static_cast<NxGameIAPPurchaseType>(result),
-                                             NxIAPGetPurchaseValidationJson());
+    // The record first, then the host's receipt: as arguments of one call their order would be the compiler's.
+    const NxGameIAPItem* item = productOf(env, productId);
+    const std::string validationJson = NxIAPGetPurchaseValidationJson();
+    store->onNxGameIAP_PurchaseProductResult(item, static_cast<NxGameIAPPurchaseType>(result), validationJson);
 }
 
 JNIEXPORT void Java_zz_velbrook_NxGameIAP_NxGameIAP_1ProductInfoResult(JNIEnv* env, jclass, jstring productId,
