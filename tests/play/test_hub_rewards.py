@@ -71,12 +71,13 @@ class Account(PlayTest):
             self.assertEqual((record["level"], record["gold"], record["collectedMonsters"]),
                              (7, 3050, {"m1": 1, "m13": 1}))
 
-    def test_the_service_hears_the_games_realm_app_id_and_record_key(self):
-        # The stand-in service reads only what follows the app id, so the texts are checked as they reached it.
+    def test_the_service_hears_the_games_realm_app_ids_and_record_key(self):
+        # The stand-in service reads only what follows the app id, and the login neither the realm nor Facebook's
+        # app id, so the texts are checked as they reached them.
         self.play(TO_HUB + "until text A welcome gift\ndismiss\n" + LINK + "until text Your account is linked")
         self.assertEqual(self.host_calls("playerRegisterToRealm"), [["devizovu_vuzozidodivedi"]])
-        self.assertEqual([args[0] for args in self.host_calls("playerRegisterToFacebook")],
-                         ["devizovu_vuzozidodivedi"])
+        self.assertEqual([(args[0], args[3]) for args in self.host_calls("playerRegisterToFacebook")],
+                         [("devizovu_vuzozidodivedi", "000000000000000")])
         self.assertEqual(self.host_calls("playerGetMetaByKey"), [["darevererovoru3"], ["darevererovoru3"]])
         self.assertEqual({args[0] for args in self.host_calls("playerSetMetaByKey")}, {"darevererovoru3/player_info"})
 
