@@ -225,6 +225,7 @@ TEST_F(Battle, AnEnemyWithoutHitPointsFallsAtTheFirstBlowAndPaysAsUsual) {
             row({"dungeonmonster", "data", "enemy1"})->remove("hp");
         applyGameData();
         fight();
+        EXPECT_TRUE(shows("HP 0")) << "before the blow, " << hp.value_or(-1);
         dagger ? press("onDagger") : tap(kOnEnemy);
         EXPECT_TRUE(shows("HP 0")) << hp.value_or(-1);
         wait(5);
