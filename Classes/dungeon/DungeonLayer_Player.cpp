@@ -28,7 +28,7 @@ void DungeonLayer::touchesBegan(const engine::Touches& touches) {
     if (m_over || !m_acceptsTaps || m_enemyFallen || tryTeamSkill())
         return;
     const Item* weapon = equippedWeapon();
-    int damage = saturate::add(gameState().getUserAtk(), weapon ? weapon->getAttackDamage() : 0);
+    int damage = hits::tapDamage(saturate::add(gameState().getUserAtk(), weapon ? weapon->getAttackDamage() : 0));
     for (int hit = m_fingers.press(touches.size()); hit > 0; --hit) {
         const bool critical = weapon && rolls::percent() <= weapon->getCriticalChance();
         if (critical)

@@ -113,7 +113,7 @@ void GameLayer::initView() {
 void GameLayer::updateCount() {
     removeDigits();
     const size_t width = std::max<size_t>(std::to_string(std::abs(int64_t{m_hitPoints})).size(), 3);
-    std::string text = std::to_string(std::max(hitPointsLeft(), 0));
+    std::string text = std::to_string(hitPointsLeft());
     text.insert(0, width - text.size(), '0');
 
     const DigitRow& row = width == 4 ? kFourDigits : kOtherDigits;
@@ -135,7 +135,7 @@ void GameLayer::removeDigits() {
 
 void GameLayer::updateCrack() {
     if (m_crackLine)
-        m_crackLine->ratio = gaugeRatio(m_damage, m_hitPoints);
+        m_crackLine->ratio = hasGivenWay() ? 1 : gaugeRatio(m_damage, m_hitPoints);
 }
 
 void GameLayer::update(float dt) {

@@ -80,7 +80,11 @@ private:
     static constexpr const char* kReturnTimer = "switchToSearch";
 
     static std::string levelText();
-    int hitPointsLeft() const { return m_hitPoints - m_damage; }
+    /// None for an egg that the game data gives none, or less than none.
+    int hitPointsLeft() const { return std::max(m_hitPoints - m_damage, 0); }
+    /// Emptied: it quakes, turns rare or breaks. Kept apart from the hit points, since an egg that has none from the
+    /// start has not given way until it is struck.
+    bool hasGivenWay() const { return m_hatching || m_captured; }
     /// The parent of the menu, dagger and continue buttons.
     engine::Node* buttons() const { return m_continueBtn ? m_continueBtn->getParent() : nullptr; }
     std::string eggPicture(const char* part = "") const { return pictures::fileOf(m_eggId + part); }

@@ -32,7 +32,7 @@ void GameLayer::updateItemCount() {
 }
 
 void GameLayer::onDagger() {
-    if (!m_acceptsTouch || m_hatching || m_captured)
+    if (!m_acceptsTouch || hasGivenWay())
         return;
     if (daggers::remaining() <= 0) {
         daggers::offer(this, kPurchaseBox);

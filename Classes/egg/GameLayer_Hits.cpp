@@ -35,14 +35,14 @@ void GameLayer::touchesBegan(const engine::Touches& touches) {
         return;
     const int hitCount = m_fingers.press(touches.size());
     const Item* weapon = gameState().getItemInfo(gameState().getCurrentEquippedItemID());
-    if (hitPointsLeft() <= 0 || !weapon)
+    if (hasGivenWay() || !weapon)
         return;
     if (++m_tapCount >= kTutorialTaps)
         removeNode(child(kTutorialArrowTag));
 
     for (int i = 0; i < hitCount; ++i) {
         const bool critical = weapon->getCriticalChance() >= rolls::percent();
-        const int damage = critical ? criticalDamage(*weapon) : weapon->getAttackDamage();
+        const int damage = hits::tapDamage(critical ? criticalDamage(*weapon) : weapon->getAttackDamage());
         damageToEgg(damage);
         shakeEgg(critical);
         showHitEffect(*weapon, critical, damage);
@@ -53,20 +53,21 @@ void GameLayer::touchesBegan(const engine::Touches& touches) {
 }
 
 void GameLayer::damageToEgg(int damage) {
-    if (hitPointsLeft() <= 0)
+    if (hasGivenWay())
         return;
     const int applied = std::clamp(damage, 0, hitPointsLeft());
     m_damage += applied;
     gainExp(applied);
+    // One that the game data gives no hit points gives way at the first blow, however weak: the stamina spent on it
+    // would otherwise be lost.
+    if (hitPointsLeft() == 0) {
+        NxGameWebLog::sharedInstance()->log(m_rare ? "crack_rare_egg" : "crack_egg", "egg", m_eggId, "user_level",
+                                            levelText());
+        quake();
+        if (auto* quests = QuestManager::sharedManager(); quests->hasProcessingQuest())
+            quests->achieveTarget(m_eggId);
+    }
     updateCrack();
-    if (hitPointsLeft() > 0)
-        return;
-
-    NxGameWebLog::sharedInstance()->log(m_rare ? "crack_rare_egg" : "crack_egg", "egg", m_eggId, "user_level",
-                                        levelText());
-    quake();
-    if (auto* quests = QuestManager::sharedManager(); quests->hasProcessingQuest())
-        quests->achieveTarget(m_eggId);
 }
 
 void GameLayer::gainExp(int amount) {

@@ -17,6 +17,12 @@ namespace hits {
 
 inline constexpr int kZ = 10;
 
+/// What a tap deals of the attack behind it: at least 1, so that taps wear down whatever they strike, however weak
+/// the game data makes the player.
+inline int tapDamage(int attack) {
+    return std::max(attack, 1);
+}
+
 /// Counts the fingers that are down: at most two of them strike at a time.
 class Fingers {
 public:

@@ -82,6 +82,12 @@ class DungeonTest(PlayTest):
         self.enemies["enemy1"].update(hp=0, attack=0)
         self.play(TO_DUNGEON + NEXT_BATTLE + TAP + "until text +80\n until scene SearchScene")
 
+    def test_taps_without_attack_still_win(self):
+        self.monster["attack"] = 0
+        self.game_data["item"]["data"]["i1"]["attack"] = 0
+        self.enemies["enemy1"].update(hp=5, attack=0)
+        self.play(TO_DUNGEON + NEXT_BATTLE + TAP * 5 + "until text +80\n until scene SearchScene")
+
     def test_skills_potions_and_bought_daggers(self):
         self.enemies["enemy1"].update(hp=130, attack=10, skill_prob=100, skill_damage=200)
         price = self.game_data["item"]["data"]["i18"]["gold"]

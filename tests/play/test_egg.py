@@ -72,6 +72,20 @@ class EggTest(PlayTest):
                   "until scene SearchScene\nuntil text 150 GOLD\n" + TAKE_REWARD)
         self.assertEqual(self.record()["gold"], 150)
 
+    def test_an_egg_without_hit_points_breaks_at_the_first_blow_and_counts_for_its_quest(self):
+        self.game_data["egg"]["egg1"]["hp"] = "0"
+        self.game_data["questdata"]["stage1"]["data"]["quest1_1"].update(always_appear=True, reward_gold=150)
+        self.play(TO_STAGE + "press onSearch\nuntil text A favour to ask\n" + ACCEPT_QUEST + FIND_EGG + taps(1) + f"""
+            until text {self.game_data["monster"]["data"]["m1"]["first_mention"]}
+            until text Continue
+            press onContinue
+            until scene SearchScene
+            until text 150 GOLD
+        """ + TAKE_REWARD)
+        self.assertEqual(self.events(), ["crack_egg", "monster"])
+        expected = {"collectedMonsters": {"m1": 1}, "leader": "m1", "gold": 150, "isplaying": 0, "break_egg_count": 1}
+        self.assertEqual({key: self.record()[key] for key in expected}, expected)
+
     def test_a_quest_completed_before_midnight_pays_its_reward_the_next_morning(self):
         self.game_data["questdata"]["stage1"]["data"]["quest1_1"].update(always_appear=True, reward_gold=150)
         self.play(TO_STAGE + "press onSearch\nuntil text A favour to ask\n" + ACCEPT_QUEST + FIND_EGG + taps(5) +

@@ -193,6 +193,23 @@ TEST_F(Battle, TheKillingTapStartsNoFever) {
     EXPECT_FALSE(layer()->child(FeverGauge::kAnimationTag));
 }
 
+TEST_F(Battle, ATapOfNoAttackStillDealsOneAndACriticalTwo) {
+    set("monster", "m1", {{"attack", 0}});
+    set("item", "i1", {{"attack", 0}});
+    set("dungeonmonster", "enemy1", {{"hp", 4}, {"attack", 0}, {"attack_cooling_time", 99}});
+    ASSERT_EQ(m_data.getUserAtk(), 0);
+    m_data.rechargeItem(DataManager::kDaggerItemId, 5); // so that no other label reads as a damage number
+    fight();
+    willRoll({9});
+    tap(kOnEnemy);
+    EXPECT_TRUE(shows("HP 2") && shows("2"));
+    tap(kOnEnemy);
+    EXPECT_TRUE(shows("HP 1") && shows("1"));
+    tap(kOnEnemy);
+    wait(5);
+    EXPECT_EQ(m_data.getDungeonPhase(), 1);
+}
+
 TEST_F(Battle, AnEnemyWithoutHitPointsFallsAtTheFirstBlowAndPaysAsUsual) {
     set("dungeonmonster", "enemy1", {{"attack", 0}});
     m_data.rechargeItem(DataManager::kDaggerItemId, 1);
@@ -208,6 +225,7 @@ TEST_F(Battle, AnEnemyWithoutHitPointsFallsAtTheFirstBlowAndPaysAsUsual) {
             row({"dungeonmonster", "data", "enemy1"})->remove("hp");
         applyGameData();
         fight();
+        EXPECT_TRUE(shows("HP 0")) << "before the blow, " << hp.value_or(-1);
         dagger ? press("onDagger") : tap(kOnEnemy);
         EXPECT_TRUE(shows("HP 0")) << hp.value_or(-1);
         wait(5);

@@ -214,6 +214,55 @@ TEST_F(EggScreen, DaggersRefilledOnTheReturnFromTheBackgroundShowAtOnce) {
     EXPECT_EQ(countShown(), "7");
 }
 
+TEST_F(EggScreen, AnEggWithoutHitPointsBreaksAtTheFirstBlowAndIsCaught) {
+    tree::setInt(tree::dictAt(tree::getArray(row({"stage", "data", "stage1"}), "probs"), 0), "rare_prob", 0);
+    const struct {
+        const char* hp;
+        bool dagger;
+    } cases[] = {{"0", false}, {"-5", false}, {"-5", true}, {nullptr, true}};
+    int breaks = 0;
+    for (const auto& [hp, dagger] : cases) {
+        const std::string name = hp ? hp : "none";
+        if (hp)
+            tree::setText(row({"egg", "egg1"}), "hp", hp);
+        else
+            row({"egg", "egg1"})->remove("hp");
+        enter();
+        EXPECT_THAT(digits(), ElementsAre("0@160", "0@320", "0@480")) << name;
+        dagger ? m_layer->onDagger() : tap(kOnEgg);
+        EXPECT_EQ(first<BreakLine>()->ratio, 1) << name;
+        wait(6);
+        EXPECT_EQ(m_data.getEggBreakCount(), ++breaks) << name;
+        EXPECT_THAT(findButtons(*m_layer, "onContinue"), testing::SizeIs(1)) << name;
+    }
+    const auto logged = [this](const std::string& event) {
+        return std::ranges::count_if(calls("sendLog"), [&](const std::string& args) {
+            return args.starts_with("[\"" + event + "\"");
+        });
+    };
+    EXPECT_EQ(logged("crack_egg"), 4);
+    EXPECT_EQ(logged("monster"), 4);
+    const auto saved = JsonConverter::sharedConverter()->dictionaryFrom(dataDir().read("properties/userdata"));
+    EXPECT_EQ(tree::keys(tree::getDict(saved, "collectedMonsters")).size(), m_data.getNumberOfCollectedMonsters());
+    EXPECT_GT(m_data.getNumberOfCollectedMonsters(), 0);
+}
+
+TEST_F(EggScreen, AWeaponWithoutAttackStillDealsOneATapCriticalOrNot) {
+    tree::setText(row({"egg", "egg1"}), "hp", "3");
+    tree::setInt(weapon(), "attack", 0);
+    tree::setInt(weapon(), "critical_prob", 50);
+    enter();
+    alwaysRoll(50);
+    tap(kOnEgg);
+    EXPECT_EQ(dealt(), 1);
+    alwaysRoll(51);
+    tap(kOnEgg);
+    tap(kOnEgg);
+    EXPECT_EQ(dealt(), 3);
+    wait(2.5f);
+    EXPECT_EQ(m_data.getEggBreakCount(), 1);
+}
+
 TEST_F(EggScreen, ARareEggNeedsARollBelowItsChance) {
     tree::setInt(weapon(), "attack", 1000);
     tree::setInt(tree::dictAt(tree::getArray(row({"stage", "data", "stage1"}), "probs"), 0), "rare_prob", 40);
