@@ -106,7 +106,10 @@ engine::Dictionary* DataManager::loadGameData() {
     engine::Dictionary* game = tree::getDict(record(), kPlayingGame);
     const std::string eggId = tree::getText(game, "egg_id");
     const engine::Object* damaged = tree::get(game, "damaged");
-    if (tree::has(m_eggTable, eggId) && tree::isNumber(damaged) && getEggHp(eggId) > tree::toInt(damaged))
+    // An egg that the game data gives no hit points gives way at its first blow, so until it is struck it is kept
+    // like any other: dropping it would lose the egg.
+    if (tree::has(m_eggTable, eggId) && tree::isNumber(damaged) &&
+        (getEggHp(eggId) > tree::toInt(damaged) || tree::toInt(damaged) == 0))
         return game;
     deleteGameData();
     return nullptr;

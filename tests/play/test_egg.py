@@ -86,6 +86,14 @@ class EggTest(PlayTest):
         expected = {"collectedMonsters": {"m1": 1}, "leader": "m1", "gold": 150, "isplaying": 0, "break_egg_count": 1}
         self.assertEqual({key: self.record()[key] for key in expected}, expected)
 
+    def test_an_egg_without_hit_points_left_before_its_first_blow_is_resumed(self):
+        self.game_data["egg"]["egg1"]["hp"] = "0"
+        self.play(TO_EGG + "back\nuntil scene MapScene\n")
+        self.assertEqual((self.record()["isplaying"], self.record()["playing_game_data"]["damaged"]), (1, 0))
+        self.play(RESUME + taps(1) + "until text Continue\n")
+        self.assertEqual(self.events(), ["crack_egg", "monster"])
+        self.assertEqual((self.record()["collectedMonsters"], self.record()["isplaying"]), ({"m1": 1}, 0))
+
     def test_a_quest_completed_before_midnight_pays_its_reward_the_next_morning(self):
         self.game_data["questdata"]["stage1"]["data"]["quest1_1"].update(always_appear=True, reward_gold=150)
         self.play(TO_STAGE + "press onSearch\nuntil text A favour to ask\n" + ACCEPT_QUEST + FIND_EGG + taps(5) +

@@ -145,6 +145,22 @@ TEST_F(Persistence, AnUnfinishedEggIsOfferedOnlyWhileItCanBeBroken) {
     }
 }
 
+TEST_F(Persistence, AnUnstruckEggThatTheGameDataGivesNoHitPointsIsOfferedToo) {
+    const std::string game = kSmallGameData, shipped = R"("hp": "1500")";
+    const std::pair<const char*, bool> cases[] = {{R"({"egg_id": "egg1", "damaged": 0})", true},
+                                                  {R"({"egg_id": "egg1", "damaged": 1})", false}};
+    for (const char* hp : {R"("hp": "0")", R"("hp": "-5")"}) {
+        std::string changed = game;
+        changed.replace(changed.find(shipped), shipped.size(), hp);
+        ASSERT_TRUE(data.parseGameDataFromJSON(changed));
+        ASSERT_LE(data.getEggHp("egg1"), 0) << hp;
+        for (const auto& [saved, offered] : cases) {
+            data.saveGameData(parsed(saved));
+            EXPECT_EQ(data.isGameNotFinished(), offered) << hp << " " << saved;
+        }
+    }
+}
+
 TEST_F(Persistence, SharesAndGiftsAreStoredOnceUnderTheKeysThatTheServiceKnows) {
     data.loadUserData("{}");
     for (int i = 0; i < 2; ++i) {
