@@ -112,6 +112,9 @@ void GameLayer::initView() {
 
 void GameLayer::updateCount() {
     removeDigits();
+    // Gone with the egg. A throw at an egg that gives way at its first strike may still have volleys to come.
+    if (m_captured)
+        return;
     const size_t width = std::max<size_t>(std::to_string(std::abs(int64_t{m_hitPoints})).size(), 3);
     std::string text = std::to_string(hitPointsLeft());
     text.insert(0, width - text.size(), '0');

@@ -219,14 +219,18 @@ TEST_F(EggScreen, AnEggWithoutHitPointsBreaksAtTheFirstBlowAndIsCaught) {
     const struct {
         const char* hp;
         bool dagger;
-    } cases[] = {{"0", false}, {"-5", false}, {"-5", true}, {nullptr, true}};
+        int attack; // of the weapon and daggers: a throw of no power is five volleys, the last after the break
+    } cases[] = {{"0", false, 10}, {"-5", false, 10}, {"-5", true, 10}, {nullptr, true, 10}, {"0", true, 0}};
     int breaks = 0;
-    for (const auto& [hp, dagger] : cases) {
-        const std::string name = hp ? hp : "none";
+    for (const auto& [hp, dagger, attack] : cases) {
+        const std::string name =
+            std::string(hp ? hp : "none") + (dagger ? " dagger of " : " tap of ") + std::to_string(attack);
         if (hp)
             tree::setText(row({"egg", "egg1"}), "hp", hp);
         else
             row({"egg", "egg1"})->remove("hp");
+        tree::setInt(weapon(), "attack", attack);
+        tree::setInt(row({"item", "data", "i18"}), "attack", attack);
         enter();
         EXPECT_THAT(digits(), ElementsAre("0@160", "0@320", "0@480")) << name;
         dagger ? m_layer->onDagger() : tap(kOnEgg);
@@ -234,14 +238,15 @@ TEST_F(EggScreen, AnEggWithoutHitPointsBreaksAtTheFirstBlowAndIsCaught) {
         wait(6);
         EXPECT_EQ(m_data.getEggBreakCount(), ++breaks) << name;
         EXPECT_THAT(findButtons(*m_layer, "onContinue"), testing::SizeIs(1)) << name;
+        EXPECT_THAT(digits(), testing::IsEmpty()) << name;
     }
     const auto logged = [this](const std::string& event) {
         return std::ranges::count_if(calls("sendLog"), [&](const std::string& args) {
             return args.starts_with("[\"" + event + "\"");
         });
     };
-    EXPECT_EQ(logged("crack_egg"), 4);
-    EXPECT_EQ(logged("monster"), 4);
+    EXPECT_EQ(logged("crack_egg"), 5);
+    EXPECT_EQ(logged("monster"), 5);
     const auto saved = JsonConverter::sharedConverter()->dictionaryFrom(dataDir().read("properties/userdata"));
     EXPECT_EQ(tree::keys(tree::getDict(saved, "collectedMonsters")).size(), m_data.getNumberOfCollectedMonsters());
     EXPECT_GT(m_data.getNumberOfCollectedMonsters(), 0);
